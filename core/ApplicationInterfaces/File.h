@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+namespace Stimora {
+
+// The path macros ("%APP%", "%USER_DOCUMENTS%", ...) and the name tokens ("%TIME_",
+// "%EXPNAME_") that every file name the framework opens goes through. The folders are filled
+// in by the platform layer at start-up.
+class File {
+public:
+    struct PATH_ID_STRING {
+        std::string path;  // the folder, ending with the platform's separator
+        std::string id;    // the macro text
+        int id_length;
+
+        explicit PATH_ID_STRING(const char* id);
+    };
+
+    enum { APP, RESOURCES, USER_HOME, USER_SETTING, USER_DOCUMENTS, USER_DOCUMENTS_ROOT, PATH_COUNT };
+    static PATH_ID_STRING STANDARD_PATH[PATH_COUNT];
+
+    static std::string decodePath(const std::string& name);
+    static std::string decodePath(const char* name);
+
+    // The platform layer's half.
+    static void initialize();
+    static void initialize_appname();
+    static std::string convertSeparators(const std::string& path);
+    static void setCurrentDirectory(const std::string& path, bool create);
+    // Windows only.
+    static void setCurrentDirectoryToApp();
+    static std::string getCurrentDirectory();
+
+    // The characters no file name keeps.
+    static const char removedCharacters[];
+
+    // The name as it may appear inside a file name: without the removed characters and
+    // without path separators.
+    static std::string fileNameSafe(const std::string& name);
+};
+
+}  // namespace Stimora

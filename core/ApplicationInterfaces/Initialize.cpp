@@ -1,0 +1,21 @@
+#include "core/ApplicationInterfaces/Initialize.h"
+
+#include "core/ApplicationInterfaces/File.h"
+#include "core/ApplicationInterfaces/PlatformStartup.h"
+#include "core/math/Random.h"
+
+namespace Stimora {
+
+bool is_initialized = false;
+
+void initialize() {
+    if (!is_initialized) {
+        randomize();
+        PlatformStartup::initializeApplicationState();
+        PlatformStartup::initializeClock();
+        File::initialize();
+    }
+    is_initialized = true;
+}
+
+}  // namespace Stimora

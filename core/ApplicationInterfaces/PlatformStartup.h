@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Stimora {
+
+// The start-up steps that differ between the platforms; each platform layer defines them.
+namespace PlatformStartup {
+
+// Resets the platform's application record (Windows) or points AppState at it (Mac).
+void initializeApplicationState();
+
+// Takes the rate of the high-resolution counter where the platform's clock needs one.
+void initializeClock();
+
+}  // namespace PlatformStartup
+}  // namespace Stimora

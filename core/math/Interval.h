@@ -1,0 +1,73 @@
+#pragma once
+
+namespace Stimora {
+
+class Interval_acc;
+
+// A range of doubles written as a chained comparison: `1.0 <= rng <= 6.0` makes rng [1, 6].
+class Interval {
+public:
+    enum TYPES { UNDEFINED = 0, VALUE = 1, PLUS_INFINITY = 2, MINUS_INFINITY = 3 };
+
+    struct BOUND {
+        TYPES kind;
+        int open;     // 0: the value belongs to the range; 1: it does not
+        double value; // meaningful only when kind is VALUE
+    };
+
+    BOUND lower;
+    BOUND upper;
+
+    Interval();
+    virtual ~Interval() {}
+
+    // One-sided ranges: each rewrites both bounds.
+    Interval& operator<(double x);
+    Interval& operator<=(double x);
+    Interval& operator>(double x);
+    Interval& operator>=(double x);
+    Interval& operator<(TYPES t);
+    Interval& operator<=(TYPES t);
+    Interval& operator>(TYPES t);
+    Interval& operator>=(TYPES t);
+
+    bool includes(double x) const;
+    bool bounded() const;
+    int int_floor() const;
+    int int_ceil() const;
+    int int_floor(int a) const;
+    int int_ceil(int a) const;
+
+    static const BOUND unboundedBelow;
+    static const BOUND unboundedAbove;
+};
+
+// The temporary of a chain: a copy of the target that completes the chain on the target itself.
+class Interval_acc : public Interval {
+public:
+    explicit Interval_acc(Interval& target);
+    virtual ~Interval_acc() {}
+
+    Interval& operator<(double x);
+    Interval& operator<=(double x);
+    Interval& operator>(double x);
+    Interval& operator>=(double x);
+    Interval& operator<(TYPES t);
+    Interval& operator<=(TYPES t);
+    Interval& operator>(TYPES t);
+    Interval& operator>=(TYPES t);
+
+private:
+    Interval& target_;
+};
+
+Interval_acc operator<(double x, Interval& rng);
+Interval_acc operator<=(double x, Interval& rng);
+Interval_acc operator>(double x, Interval& rng);
+Interval_acc operator>=(double x, Interval& rng);
+Interval_acc operator<(Interval::TYPES t, Interval& rng);
+Interval_acc operator<=(Interval::TYPES t, Interval& rng);
+Interval_acc operator>(Interval::TYPES t, Interval& rng);
+Interval_acc operator>=(Interval::TYPES t, Interval& rng);
+
+}  // namespace Stimora

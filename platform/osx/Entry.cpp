@@ -1,0 +1,34 @@
+#include <iostream>
+
+#include "core/ApplicationInterfaces/AppInfo.h"
+#include "core/ApplicationInterfaces/AppState.h"
+#include "core/ApplicationInterfaces/Exception.h"
+#include "core/ApplicationInterfaces/Initialize.h"
+
+void stimora_main();
+
+namespace {
+
+void notify(const std::string& text) {
+    std::cout << text << std::endl;
+    Stimora::AppState::alert(text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Stimora;
+    AppInfo::argc = argc;
+    AppInfo::argv = argv;
+    try {
+        Stimora::initialize();
+        stimora_main();
+    } catch (Exception e) {
+        notify(e.to_s());
+    } catch (Exception* e) {
+        notify(e->to_s());
+    } catch (const char* text) {
+        notify(text);
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include <CoreFoundation/CoreFoundation.h>
+#include <CoreServices/CoreServices.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "core/ApplicationInterfaces/AppInfo.h"
+#include "core/ApplicationInterfaces/File.h"
+
+namespace Stimora {
+
+namespace {
+
+const CFIndex bufferSize = 1024;
+
+std::string stringOf(CFStringRef text) {
+    char buffer[bufferSize] = {0};
+    CFStringGetCString(text, buffer, bufferSize, kCFStringEncodingUTF8);
+    return buffer;
+}
+
+std::string bundlePath() {
+    CFURLRef url = CFBundleCopyBundleURL(CFBundleGetMainBundle());
+    CFStringRef path = CFURLCopyFileSystemPath(url, kCFURLPOSIXPathStyle);
+    std::string result = stringOf(path);
+    CFRelease(path);
+    CFRelease(url);
+    return result;
+}
+
+// The user's home folder as the system reports it (HOME), so that a home outside /Users is
+// honoured; "/Users/" and the short name where none is reported.
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        std::string folder(home);
+        if (folder.back() != '/') folder += '/';
+        return folder;
+    }
+    CFStringRef name = CSCopyUserName(true);
+    std::string folder = "/Users/" + stringOf(name) + "/";
+    CFRelease(name);
+    return folder;
+}
+
+}  // namespace
+
+void File::initialize() {
+    std::string bundle = bundlePath();
+    STANDARD_PATH[RESOURCES].path = bundle + "/Contents/Resources/";
+    STANDARD_PATH[APP].path = bundle + "/../";
+    STANDARD_PATH[USER_HOME].path = homeFolder();
+    STANDARD_PATH[USER_DOCUMENTS_ROOT].path = STANDARD_PATH[USER_HOME].path + "Documents/";
+    initialize_appname();
+    setCurrentDirectory(STANDARD_PATH[USER_DOCUMENTS].path, true);
+}
+
+void File::initialize_appname() {
+    STANDARD_PATH[USER_SETTING].path = STANDARD_PATH[USER_HOME].path + "Library/" + AppInfo::appname + "/";
+    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + AppInfo::appname + "/";
+    if (AppInfo::appname == "Stimora" && !AppInfo::expname.empty()) {
+        STANDARD_PATH[USER_SETTING].path += AppInfo::expname + "/";
+    }
+}
+
+// Mac folders are written with '/' already.
+std::string File::convertSeparators(const std::string& path) { return path; }
+
+void File::setCurrentDirectory(const std::string& path, bool create) {
+    if (chdir(path.c_str()) == 0 || !create) return;
+    mkdir(path.c_str(), 0700);
+    chdir(path.c_str());
+}
+
+}  // namespace Stimora

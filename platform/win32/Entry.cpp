@@ -1,0 +1,38 @@
+#include <windows.h>
+
+#include <exception>
+
+#include "APIApplicationProperties.h"
+#include "core/ApplicationInterfaces/Exception.h"
+#include "core/ApplicationInterfaces/Initialize.h"
+
+void stimora_main();
+
+namespace {
+
+const char notificationCaption[] = "Stimora Notification";
+
+void notify(const std::string& text, const char* caption) {
+    MessageBoxA(nullptr, text.c_str(), caption, MB_OK);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand) {
+    using namespace Stimora;
+    APIApplicationProperties::startupinfo.initialize(instance, previous, commandLine, showCommand);
+    try {
+        SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
+        Stimora::initialize();
+        stimora_main();
+    } catch (Exception e) {
+        notify(e.to_s(), notificationCaption);
+    } catch (Exception* e) {
+        notify(e->to_s(), notificationCaption);
+    } catch (std::exception& e) {
+        notify(e.what(), "Stimora Notification : std lib exception");
+    } catch (const char* text) {
+        notify(text, notificationCaption);
+    }
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include <windows.h>
+
+#include "core/ApplicationInterfaces/AppInfo.h"
+#include "core/ApplicationInterfaces/Exception.h"
+#include "core/ApplicationInterfaces/File.h"
+
+namespace Stimora {
+
+namespace {
+
+const DWORD bufferSize = 1024;
+const char shellFoldersKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+
+// The application-data folder, from which the settings record is rebuilt.
+std::string applicationDataBase;
+
+std::string environmentFolder(const char* variable, char* buffer) {
+    GetEnvironmentVariableA(variable, buffer, bufferSize);
+    return std::string(buffer) + "\\";
+}
+
+// The shell folder is stored with environment references ("%USERPROFILE%\\Documents"); they
+// are expanded, or files would go to a folder literally named after the reference.
+std::string documentsFolder() {
+    char stored[bufferSize] = {0};
+    DWORD size = bufferSize - 1;
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, shellFoldersKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+        throw Exception(typeid(File), "", "Failed to get user home path.");
+    }
+    RegQueryValueExA(key, "Personal", nullptr, nullptr, reinterpret_cast<BYTE*>(stored), &size);
+    RegCloseKey(key);
+    char expanded[bufferSize] = {0};
+    DWORD needed = ExpandEnvironmentStringsA(stored, expanded, bufferSize);
+    if (needed == 0 || needed > bufferSize) return std::string(stored) + "\\";
+    return std::string(expanded) + "\\";
+}
+
+void throwCurrentDirectoryFailure() {
+    throw Exception(typeid(File), "", "Failed to set current directory to requested path.");
+}
+
+}  // namespace
+
+void File::initialize() {
+    char buffer[bufferSize] = {0};
+    GetModuleFileNameA(nullptr, buffer, bufferSize);
+    std::string module(buffer);
+    STANDARD_PATH[APP].path = module.substr(0, module.rfind('\\') + 1);
+    STANDARD_PATH[RESOURCES].path = STANDARD_PATH[APP].path + "Resources\\";
+    STANDARD_PATH[USER_HOME].path = environmentFolder("USERPROFILE", buffer);
+    applicationDataBase = environmentFolder("APPDATA", buffer);
+    STANDARD_PATH[USER_DOCUMENTS_ROOT].path = documentsFolder();
+    initialize_appname();
+}
+
+void File::initialize_appname() {
+    STANDARD_PATH[USER_SETTING].path = applicationDataBase + AppInfo::appname + "\\";
+    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + AppInfo::appname + "\\";
+    if (AppInfo::appname == "Stimora" && !AppInfo::expname.empty()) {
+        STANDARD_PATH[USER_SETTING].path += AppInfo::expname + "\\";
+        STANDARD_PATH[USER_DOCUMENTS].path += AppInfo::expname + "\\";
+    }
+}
+
+std::string File::convertSeparators(const std::string& path) {
+    std::string converted = path;
+    for (char& c : converted) {
+        if (c == '/') c = '\\';
+    }
+    return converted;
+}
+
+void File::setCurrentDirectory(const std::string& path, bool create) {
+    if (SetCurrentDirectoryA(path.c_str())) return;
+    if (!create) throwCurrentDirectoryFailure();
+    CreateDirectoryA(path.c_str(), nullptr);
+    SetCurrentDirectoryA(path.c_str());
+}
+
+void File::setCurrentDirectoryToApp() {
+    if (!SetCurrentDirectoryA(STANDARD_PATH[APP].path.c_str())) throwCurrentDirectoryFailure();
+}
+
+std::string File::getCurrentDirectory() {
+    char buffer[bufferSize] = {0};
+    if (GetCurrentDirectoryA(bufferSize, buffer) == 0) {
+        throw Exception(typeid(File), "", "Failed to get current directory.");
+    }
+    return buffer;
+}
+
+}  // namespace Stimora

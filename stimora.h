@@ -1,0 +1,4 @@
+#pragma once
+// Everything a Stimora program uses. A program defines `void stimora_main()`.
+#include "core/ApplicationInterfaces/stimora_code_exception.h"
+#include "core/math/stimora_m_interval.h"

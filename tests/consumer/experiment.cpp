@@ -1,0 +1,9 @@
+#include <cstdio>
+
+#include "stimora.h"
+
+void stimora_main() {
+    Stimora::Interval range;
+    1.0 <= range <= 6.0;
+    std::printf("experiment ran: %d %d\n", range.int_floor(), Stimora::Math::round(2.5));
+}

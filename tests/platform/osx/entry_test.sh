@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# main end to end: the probe's stimora_main throws each kind of failure; the entry prints the
+# text on standard output, shows it in a caution alert (on standard error from the stand-in)
+# and exits with status 0. Then the bundle: a program inside Name.app has its folders there.
+set -u
+probe="$1"
+source "$(dirname "$0")/../../support/script_test.sh"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home"
+mkdir -p "$HOME/Documents"
+
+run() {  # mode -> out, alert, status
+  "$probe" "$1" >"$work/out" 2>"$work/err"
+  status=$?
+  out="$(cat "$work/out")"
+  alert="$(sed -n 's/^StandardAlert: (caution) //p' "$work/err")"
+}
+
+run value
+text="5Probe [PROBE ERROR] thrown by value"
+expect_eq "value: printed" "$text" "$out"
+expect_eq "value: alerted" "$text" "$alert"
+expect_eq "value: status" 0 "$status"
+
+run pointer
+expect_eq "pointer: printed as by value" "$text" "$out"
+expect_eq "pointer: alerted as by value" "$text" "$alert"
+expect_eq "pointer: status" 0 "$status"
+
+run text
+expect_eq "text: printed" "plain text" "$out"
+expect_eq "text: alerted" "plain text" "$alert"
+
+run long
+expect_eq "long: printed whole" 300 "$(printf '%s' "$out" | sed 's/.*\] //' | tr -d '\n' | wc -c)"
+expect_eq "long: alert cut to 254" 254 "$(printf '%s' "$alert" | tr -d '\n' | wc -c)"
+
+run nothing
+expect_eq "normal end: status" 0 "$status"
+expect_eq "normal end: no alert" "" "$alert"
+expect_eq "normal end: documents folder made" yes "$([ -d "$HOME/Documents/Stimora" ] && echo yes)"
+
+mkdir -p "$work/Probe.app/Contents/MacOS"
+cp "$probe" "$work/Probe.app/Contents/MacOS/probe"
+paths="$("$work/Probe.app/Contents/MacOS/probe" paths)"
+expect_eq "bundle: %APP%" "%APP%=$work/Probe.app/../" "$(grep '^%APP%=' <<<"$paths")"
+expect_eq "bundle: %RESOURCES%" "%RESOURCES%=$work/Probe.app/Contents/Resources/" "$(grep '^%RESOURCES%=' <<<"$paths")"
+
+finish

@@ -1,0 +1,83 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "stimora.h"
+
+using Stimora::AppInfo;
+using Stimora::File;
+
+namespace {
+
+std::string environment(const char* name) {
+    char buffer[1024] = {0};
+    GetEnvironmentVariableA(name, buffer, sizeof buffer);
+    return buffer;
+}
+
+std::string folder(int record) { return File::STANDARD_PATH[record].path; }
+
+}  // namespace
+
+class WindowsPathMacros : public ::testing::Test {
+protected:
+    void SetUp() override { File::initialize(); }
+    void TearDown() override {
+        AppInfo::appname = "Stimora";
+        AppInfo::expname.clear();
+    }
+};
+
+TEST_F(WindowsPathMacros, FoldersFromTheModuleTheEnvironmentAndTheRegistry) {
+    char module[1024] = {0};
+    GetModuleFileNameA(nullptr, module, sizeof module);
+    std::string program(module);
+    EXPECT_EQ(folder(File::APP), program.substr(0, program.rfind('\\') + 1));
+    EXPECT_EQ(folder(File::RESOURCES), folder(File::APP) + "Resources\\");
+    EXPECT_EQ(folder(File::USER_HOME), environment("USERPROFILE") + "\\");
+    EXPECT_EQ(folder(File::USER_SETTING), environment("APPDATA") + "\\Stimora\\");
+    EXPECT_EQ(folder(File::USER_DOCUMENTS), folder(File::USER_DOCUMENTS_ROOT) + "Stimora\\");
+    // The shell folder is stored with environment references; they are expanded.
+    const std::string documents = folder(File::USER_DOCUMENTS_ROOT);
+    EXPECT_EQ(documents.find('%'), std::string::npos) << documents;
+    EXPECT_EQ(documents.substr(0, environment("USERPROFILE").size()), environment("USERPROFILE"));
+    EXPECT_EQ(documents.back(), '\\');
+}
+
+TEST_F(WindowsPathMacros, ExperimentNameAddsALevelToBothApplicationFolders) {
+    AppInfo::expname = "Gabor1";
+    File::initialize_appname();
+    File::initialize_appname();
+    EXPECT_EQ(folder(File::USER_SETTING), environment("APPDATA") + "\\Stimora\\Gabor1\\");
+    EXPECT_EQ(folder(File::USER_DOCUMENTS), folder(File::USER_DOCUMENTS_ROOT) + "Stimora\\Gabor1\\");
+    EXPECT_EQ(File::decodePath("%USER_DOCUMENTS%a/b:c?.png"), folder(File::USER_DOCUMENTS) + "a\\bc.png");
+
+    AppInfo::appname = "Other";
+    File::initialize_appname();
+    EXPECT_EQ(folder(File::USER_SETTING), environment("APPDATA") + "\\Other\\");
+    EXPECT_EQ(folder(File::USER_DOCUMENTS), folder(File::USER_DOCUMENTS_ROOT) + "Other\\");
+}
+
+TEST_F(WindowsPathMacros, SeparatorsAndCurrentDirectory) {
+    EXPECT_EQ(File::convertSeparators("a/b/c"), "a\\b\\c");
+    EXPECT_EQ(File::convertSeparators("abc"), "abc");
+
+    const std::string before = File::getCurrentDirectory();
+    char temp[MAX_PATH] = {0};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string fresh = std::string(temp) + "stimora-cd-" + std::to_string(GetCurrentProcessId());
+    try {
+        File::setCurrentDirectory(fresh, false);
+        ADD_FAILURE() << "a missing folder was entered";
+    } catch (Stimora::Exception& e) {
+        EXPECT_EQ(e.thrower, &typeid(File));
+        EXPECT_EQ(e.kind, "");
+        EXPECT_EQ(e.message, "Failed to set current directory to requested path.");
+    }
+    File::setCurrentDirectory(fresh, true);
+    EXPECT_EQ(File::getCurrentDirectory(), fresh);
+    File::setCurrentDirectoryToApp();
+    EXPECT_EQ(File::getCurrentDirectory() + "\\", folder(File::APP));
+    SetCurrentDirectoryA(before.c_str());
+    RemoveDirectoryA(fresh.c_str());
+}

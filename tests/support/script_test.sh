@@ -1,0 +1,47 @@
+# Helpers for tests that drive programs from outside, on the X display in DISPLAY.
+script_test_failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  script_test_failures=$((script_test_failures + 1))
+}
+
+expect_eq() {  # name expected actual
+  if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+
+expect_match() {  # name pattern actual
+  if [[ "$3" =~ $2 ]]; then echo "ok: $1"; else fail "$1: '$3' does not match '$2'"; fi
+}
+
+finish() {
+  if [ $script_test_failures -gt 0 ]; then exit 1; fi
+  exit 0
+}
+
+# wait_for_window NAME-REGEX SECONDS: prints the id of the first window whose name matches.
+wait_for_window() {
+  local pattern="$1" deadline=$((SECONDS + $2)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id="$(xdotool search --name "$pattern" 2>/dev/null | head -n 1)"
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# answer_window ID KEY: focuses the window and presses the key there.
+answer_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  xdotool key "$2"
+}
+
+# wait_exit PID SECONDS: the process's exit status, or 124 (after killing it) on a timeout.
+wait_exit() {
+  local pid="$1" deadline=$((SECONDS + $2))
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ $SECONDS -ge $deadline ]; then kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return 124; fi
+    sleep 0.1
+  done
+  wait "$pid"
+}
