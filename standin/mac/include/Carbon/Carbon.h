@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in for the Carbon calls of the Stimora Mac layer.
+#include <ApplicationServices/ApplicationServices.h>
 #include <CoreServices/CoreServices.h>
+#include <HIToolbox/Events.h>
 
 #ifdef __cplusplus
 extern "C" {

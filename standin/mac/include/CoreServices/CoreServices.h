@@ -23,11 +23,8 @@ Nanoseconds AbsoluteToNanoseconds(AbsoluteTime absoluteTime);
 
 CFStringRef CSCopyUserName(Boolean useShortName);
 
-typedef struct OpaqueMPTaskID* MPTaskID;
-typedef UInt32 MPTaskWeight;
-MPTaskID MPCurrentTaskID(void);
-OSStatus MPSetTaskWeight(MPTaskID task, MPTaskWeight weight);
-
 #ifdef __cplusplus
 }
 #endif
+
+#include <CarbonCore/Multiprocessing.h>
