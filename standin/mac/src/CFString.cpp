@@ -1,8 +1,23 @@
 #include "CFObject.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
+
+bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+bool isUnicodeScalar(char32_t code) { return code < 0xD800 || (code >= 0xE000 && code <= 0x10FFFF); }
+
+void appendUtf16(char32_t code, std::u16string& out) {
+    if (code >= 0x10000) {
+        code -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (code >> 10));
+        out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    } else {
+        out += static_cast<char16_t>(code);
+    }
+}
 
 std::u16string utf16FromUtf8(const std::string& text) {
     std::u16string out;
@@ -18,22 +33,57 @@ std::u16string utf16FromUtf8(const std::string& text) {
         for (int k = 0; k < extra && i < text.size(); ++k, ++i) {
             code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
         }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(code);
-        }
+        appendUtf16(code, out);
     }
     return out;
+}
+
+// The little-endian unit of `size` bytes at `bytes`.
+char32_t readLittleEndian(const UInt8* bytes, int size) {
+    char32_t unit = 0;
+    for (int k = size - 1; k >= 0; --k) unit = (unit << 8) | bytes[k];
+    return unit;
+}
+
+void writeLittleEndian(char32_t unit, int size, UInt8* bytes) {
+    for (int k = 0; k < size; ++k, unit >>= 8) bytes[k] = static_cast<UInt8>(unit & 0xFF);
+}
+
+// Unit size in bytes of the Unicode encodings that strings convert to and from, else 0.
+int unitSizeOf(CFStringEncoding encoding) {
+    switch (encoding) {
+    case kCFStringEncodingUTF16LE: return 2;
+    case kCFStringEncodingUTF32LE: return 4;
+    default: return 0;
+    }
+}
+
+bool decodeBytes(const UInt8* bytes, CFIndex byteCount, int unitSize, std::u16string& out) {
+    if (byteCount < 0 || byteCount % unitSize != 0) return false;
+    for (CFIndex i = 0; i < byteCount; i += unitSize) {
+        char32_t unit = readLittleEndian(bytes + i, unitSize);
+        if (unitSize == 2) {
+            out += static_cast<char16_t>(unit);
+        } else {
+            if (!isUnicodeScalar(unit)) return false;
+            appendUtf16(unit, out);
+        }
+    }
+    return true;
+}
+
+bool isAscii(const std::u16string& text) {
+    for (char16_t unit : text) {
+        if (unit >= 0x80) return false;
+    }
+    return true;
 }
 
 std::string utf8FromUtf16(const std::u16string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
-        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size()) {
+        if (isHighSurrogate(code) && i + 1 < text.size()) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
         }
         if (code < 0x80) {
@@ -90,7 +140,9 @@ Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
 }
 
 const char* CFStringGetCStringPtr(CFStringRef string, CFStringEncoding encoding) {
-    if (encoding != kCFStringEncodingUTF8) return nullptr;
+    bool eightBitForm = encoding == kCFStringEncodingUTF8 ||
+                        (encoding == kCFStringEncodingMacRoman && isAscii(string->characters));
+    if (!eightBitForm) return nullptr;
     string->utf8 = utf8FromUtf16(string->characters);
     return string->utf8.c_str();
 }
@@ -98,6 +150,59 @@ const char* CFStringGetCStringPtr(CFStringRef string, CFStringEncoding encoding)
 CFStringRef CFStringCreateWithCString(CFAllocatorRef, const char* text, CFStringEncoding encoding) {
     if (encoding != kCFStringEncodingUTF8) return nullptr;
     return makeCFString(text);
+}
+
+CFStringRef CFStringCreateWithBytes(CFAllocatorRef, const UInt8* bytes, CFIndex byteCount, CFStringEncoding encoding,
+                                    Boolean isExternalRepresentation) {
+    int unitSize = unitSizeOf(encoding);
+    if (unitSize == 0 || isExternalRepresentation) return nullptr;
+    std::u16string characters;
+    if (!decodeBytes(bytes, byteCount, unitSize, characters)) return nullptr;
+    __CFString* string = new __CFString;
+    string->characters = std::move(characters);
+    return string;
+}
+
+CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar* characters, CFIndex count) {
+    if (count < 0) return nullptr;
+    __CFString* string = new __CFString;
+    string->characters.assign(reinterpret_cast<const char16_t*>(characters), static_cast<size_t>(count));
+    return string;
+}
+
+CFIndex CFStringGetBytes(CFStringRef string, CFRange range, CFStringEncoding encoding, UInt8, Boolean isExternalRepresentation,
+                         UInt8* buffer, CFIndex maxBufferLength, CFIndex* usedBufferLength) {
+    const std::u16string& characters = string->characters;
+    int unitSize = unitSizeOf(encoding);
+    bool inString = range.location >= 0 && range.length >= 0 &&
+                    range.location + range.length <= static_cast<CFIndex>(characters.size());
+    CFIndex converted = 0;
+    CFIndex used = 0;
+    if (unitSize != 0 && !isExternalRepresentation && inString) {
+        CFIndex end = range.location + range.length;
+        for (CFIndex i = range.location; i < end;) {
+            char32_t code = characters[i];
+            CFIndex width = 1;
+            if (isHighSurrogate(code) && i + 1 < end && isLowSurrogate(characters[i + 1])) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (characters[i + 1] - 0xDC00);
+                width = 2;
+            } else if (isHighSurrogate(code) || isLowSurrogate(code)) {
+                break;
+            }
+            CFIndex size = unitSize == 4 ? 4 : 2 * width;
+            if (buffer && used + size > maxBufferLength) break;
+            if (buffer && unitSize == 4) {
+                writeLittleEndian(code, 4, buffer + used);
+            } else if (buffer) {
+                for (CFIndex k = 0; k < width; ++k) writeLittleEndian(characters[i + k], 2, buffer + used + 2 * k);
+            }
+            used += size;
+            converted += width;
+            i += width;
+        }
+    }
+    if (usedBufferLength) *usedBufferLength = used;
+    return converted;
 }
 
 }  // extern "C"
