@@ -1,0 +1,128 @@
+// Multiprocessing Services tasks: they run their entry on a thread of their own, are known by
+// their identifier while they run, and take weights as nice values.
+#include <CoreServices/CoreServices.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "Eventually.h"
+
+namespace {
+
+int processNice() { return getpriority(PRIO_PROCESS, static_cast<id_t>(getpid())); }
+int niceOfThisThread() { return getpriority(PRIO_PROCESS, 0); }
+
+MPSemaphoreID newSignal() {
+    MPSemaphoreID semaphore;
+    MPCreateSemaphore(1, 0, &semaphore);
+    return semaphore;
+}
+
+// What a task saw of itself, handed back when `done` is signalled. It starts when `go` is.
+struct TaskReport {
+    MPSemaphoreID go = newSignal();
+    MPSemaphoreID done = newSignal();
+    const void* parameter = nullptr;
+    MPTaskID id = nullptr;
+    std::thread::id thread;
+    int nice = 0;
+};
+
+OSStatus reportOnItself(void* parameter) {
+    TaskReport& report = *static_cast<TaskReport*>(parameter);
+    MPWaitOnSemaphore(report.go, kDurationForever);
+    report.parameter = parameter;
+    report.id = MPCurrentTaskID();
+    report.thread = std::this_thread::get_id();
+    report.nice = niceOfThisThread();
+    MPSignalSemaphore(report.done);
+    return noErr;
+}
+
+MPTaskID start(TaskProc entry, void* parameter, ByteCount stack = 4096) {
+    MPTaskID task = nullptr;
+    EXPECT_EQ(MPCreateTask(entry, parameter, stack, nullptr, nullptr, nullptr, 0, &task), noErr);
+    EXPECT_NE(task, nullptr);
+    return task;
+}
+
+TEST(MPCreateTask, RunsTheEntryWithItsParameterOnAThreadWhoseTaskIsTheOneReturned) {
+    TaskReport report;
+    MPTaskID task = start(reportOnItself, &report);
+    MPSignalSemaphore(report.go);
+    ASSERT_EQ(MPWaitOnSemaphore(report.done, 10000), noErr);
+    EXPECT_EQ(report.parameter, &report);
+    EXPECT_EQ(report.id, task);
+    EXPECT_NE(report.thread, std::this_thread::get_id());
+}
+
+OSStatus useMuchStack(void* parameter) {
+    volatile unsigned char scratch[256 * 1024];
+    std::memset(const_cast<unsigned char*>(scratch), 1, sizeof scratch);
+    MPSignalSemaphore(static_cast<MPSemaphoreID>(parameter));
+    return noErr;
+}
+
+TEST(MPCreateTask, GivesATaskThatAsksForAFewKilobytesAStackTheLinuxLibrariesCanRunOn) {
+    MPSemaphoreID done = newSignal();
+    start(useMuchStack, done, 4096);
+    EXPECT_EQ(MPWaitOnSemaphore(done, 10000), noErr);
+}
+
+struct WeightCase {
+    MPTaskWeight weight;
+    int niceAdded;
+};
+
+class MPSetTaskWeightTest : public ::testing::TestWithParam<WeightCase> {};
+
+TEST_P(MPSetTaskWeightTest, MakesALighterTaskNicerAndLeavesTheDefaultAndHeavierAsTheProcess) {
+    TaskReport report;
+    MPTaskID task = start(reportOnItself, &report);
+    ASSERT_EQ(MPSetTaskWeight(task, GetParam().weight), noErr);
+    MPSignalSemaphore(report.go);
+    ASSERT_EQ(MPWaitOnSemaphore(report.done, 10000), noErr);
+    EXPECT_EQ(report.nice, std::min(processNice() + GetParam().niceAdded, 19));
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, MPSetTaskWeightTest, ::testing::Values(
+    WeightCase{1, 10}, WeightCase{10, 5}, WeightCase{50, 2}, WeightCase{99, 0},
+    WeightCase{100, 0}, WeightCase{10000, 0}));
+
+OSStatus weighItselfTwice(void* parameter) {
+    TaskReport& report = *static_cast<TaskReport*>(parameter);
+    MPSetTaskWeight(MPCurrentTaskID(), 1);
+    MPSetTaskWeight(MPCurrentTaskID(), 1);
+    report.nice = niceOfThisThread();
+    MPSignalSemaphore(report.done);
+    return noErr;
+}
+
+TEST(MPSetTaskWeight, GivingTheSameWeightAgainChangesNothing) {
+    TaskReport report;
+    start(weighItselfTwice, &report);
+    ASSERT_EQ(MPWaitOnSemaphore(report.done, 10000), noErr);
+    EXPECT_EQ(report.nice, std::min(processNice() + 10, 19));
+}
+
+OSStatus endAtOnce(void* parameter) {
+    MPSignalSemaphore(static_cast<MPSemaphoreID>(parameter));
+    return noErr;
+}
+
+TEST(MPSetTaskWeight, RefusesATaskThatHasEnded) {
+    MPSemaphoreID ended = newSignal();
+    MPTaskID task = start(endAtOnce, ended);
+    ASSERT_EQ(MPWaitOnSemaphore(ended, 10000), noErr);
+    EXPECT_TRUE(eventually([task] { return MPSetTaskWeight(task, 1) == kMPInvalidIDErr; }));
+}
+
+TEST(MPSetTaskWeight, RefusesAnIdentifierNoTaskHas) {
+    EXPECT_EQ(MPSetTaskWeight(nullptr, 1), kMPInvalidIDErr);
+}
+
+}  // namespace
