@@ -1,0 +1,7 @@
+#include "core/graphic/Shape.h"
+
+namespace Stimora {
+
+Shape::~Shape() {}
+
+}  // namespace Stimora
