@@ -75,7 +75,6 @@ bool setCrtcMode(Display* x, const ActiveDisplay& display, const ModeTiming& mod
         screenWasGrown = false;
     }
     XUngrabServer(x);
-    trap.firstError();
     return switched;
 }
 
