@@ -4,3 +4,5 @@
 #include "core/math/stimora_m_interval.h"
 #include "core/graphic/stimora_g_fundamental.h"
 #include "core/graphic/stimora_g_shape.h"
+#include "core/devices/Display.h"
+#include "core/graphic/Canvas.h"

@@ -1,0 +1,69 @@
+// Drawings of more than one primitive: groups under one clip and one transform, blocks of the
+// back buffer copied, and the progress bar on the front buffer.
+#include "core/graphic/Canvas.h"
+#include "core/graphic/Group.h"
+#include "core/graphic/OpenGL.h"
+
+namespace Stimora {
+
+// A member point p reaches the canvas as datum + scale(rotate(p)).
+Canvas& Canvas::figures(const Group& group) {
+    glPushMatrix();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    if (group.clip_mode == Group::CLIP_TO_AREA) {
+        // Window rows count from the bottom.
+        const Group::CLIP_AREA& clip = group.clip_area;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<int>(clip.left), static_cast<int>(height - clip.top - clip.height),
+                  static_cast<int>(clip.width), static_cast<int>(clip.height));
+    }
+    Point d = group.getDatum();
+    glTranslated(d.x, d.y, d.z);
+    if (group.scale.x != 0 || group.scale.y != 0 || group.scale.z != 0) {
+        glScaled(group.scale.x, group.scale.y, group.scale.z);
+    }
+    if (group.rotation != 0) glRotated(group.rotation, group.axis.x, group.axis.y, group.axis.z);
+    for (Figure* member : group.members) member->draw(*this);
+    if (group.clip_mode == Group::CLIP_TO_AREA) glDisable(GL_SCISSOR_TEST);
+    glPopAttrib();
+    glPopMatrix();
+    return *this;
+}
+
+void Canvas::copy(const Rectangle& source, const Rectangle& target, bool clearSource, const Color& clearColor) {
+    glReadBuffer(GL_BACK);
+    glDrawBuffer(GL_BACK);
+    glRasterPos2d(target.getLeft(), target.getBottom());
+    glCopyPixels(static_cast<int>(source.getLeft()), static_cast<int>(height - source.getBottom() - 1),
+                 static_cast<int>(source.getWidth()), static_cast<int>(source.getHeight()), GL_COLOR);
+    if (clearSource) rect(source, clearColor);
+}
+
+Canvas& Canvas::setProgressBar(const Rectangle& area, Color bar, Color background) {
+    progressBarArea = area;
+    progressBarColor = bar;
+    progressBarBackground = background;
+    return *this;
+}
+
+Canvas& Canvas::setProgressBar(double left, double top, double right, double bottom, Color bar, Color background) {
+    return setProgressBar(Rectangle(left, top, right, bottom), bar, background);
+}
+
+// Drawn on the front buffer, so it shows at once; the next flip covers it.
+void Canvas::progressbar(double ratio) {
+    if (ratio > 1) ratio = 1;
+    glDrawBuffer(GL_FRONT);
+    rect(progressBarArea, progressBarBackground);
+    if (ratio > 0) {
+        Rectangle filled;
+        filled.set(progressBarArea.getLeft(), progressBarArea.getTop(),
+                   progressBarArea.getLeft() + static_cast<int>(progressBarArea.getWidth() * ratio),
+                   progressBarArea.getBottom());
+        rect(filled, progressBarColor);
+    }
+    glFlush();
+    glDrawBuffer(GL_BACK);
+}
+
+}  // namespace Stimora

@@ -1,0 +1,313 @@
+// The canvas's basic figures in immediate-mode OpenGL. With the canvas's projection a vertex at
+// integer (x, y) falls inside pixel (x, y); filled rectangles cover their right and bottom
+// edges, outlines run through the centres of their border pixels.
+#include <cmath>
+
+#include "core/graphic/Canvas.h"
+#include "core/graphic/Ellipse.h"
+#include "core/graphic/Line.h"
+#include "core/graphic/OpenGL.h"
+#include "core/graphic/Polygon.h"
+#include "core/graphic/Stroke.h"
+#include "core/math/Math.h"
+#include "core/math/Pi.h"
+
+namespace Stimora {
+
+unsigned int fillOvalPrimitives[4];
+unsigned int drawOvalPrimitives[4];
+
+namespace {
+
+// Rectangles narrower than 8, 64 and 512 pixels take the coarser lists.
+int ovalListFor(double width) {
+    if (width < 8) return 0;
+    if (width < 64) return 1;
+    if (width < 512) return 2;
+    return 3;
+}
+
+void vertex(double x, double y) { glVertex2d(x, y); }
+
+void outlineVertices(const Rectangle& r) {
+    vertex(r.getLeft(), r.getTop());
+    vertex(r.getRight(), r.getTop());
+    vertex(r.getRight(), r.getBottom());
+    vertex(r.getLeft(), r.getBottom());
+}
+
+void filledRectangle(const Rectangle& r) { glRectd(r.getLeft(), r.getTop(), r.getRight() + 1, r.getBottom() + 1); }
+
+// Both lists of one tessellation step carry the same vertices: n = 5^(2 + 0.2 i) steps round
+// the circle, then the vertex at angle 0 again.
+void ovalVertices(int step) {
+    const double n = std::pow(5.0, 2 + 0.2 * step);
+    for (int j = 0; j < n; ++j) {
+        double angle = 2 * PI * j / n;
+        glVertex2f(static_cast<float>(0.5 + 0.5 * std::cos(angle)), static_cast<float>(0.5 + 0.5 * std::sin(angle)));
+    }
+    glVertex2f(1.0f, 0.5f);
+}
+
+}  // namespace
+
+void Canvas::setFillOvalPrimitives() {
+    GLuint fill = glGenLists(4);
+    GLuint outline = glGenLists(4);
+    for (int i = 0; i < 4; ++i) {
+        fillOvalPrimitives[i] = fill + i;
+        drawOvalPrimitives[i] = outline + i;
+        glNewList(fillOvalPrimitives[i], GL_COMPILE);
+        glBegin(GL_POLYGON);
+        ovalVertices(i);
+        glEnd();
+        glEndList();
+        glNewList(drawOvalPrimitives[i], GL_COMPILE);
+        glBegin(GL_LINE_LOOP);
+        ovalVertices(i);
+        glEnd();
+        glEndList();
+    }
+}
+
+void Canvas::setStrokeState(const Stroke& stroke) {
+    colorSetter(stroke.color);
+    glLineWidth(static_cast<float>(stroke.width));
+    glLineStipple(Math::round(stroke.width), stroke.pattern);
+}
+
+Drawable& Canvas::pix(double x, double y, const Color& color) {
+    colorSetter(color);
+    glBegin(GL_POINTS);
+    vertex(x, y);
+    glEnd();
+    return *this;
+}
+
+Canvas& Canvas::pix(const Point& point, const Color& color) {
+    pix(point.x, point.y, color);
+    return *this;
+}
+
+void Canvas::pix(int count, const double* x, const double* y, const Color* colors) {
+    glBegin(GL_POINTS);
+    for (int i = 0; i < count; ++i) {
+        colorSetter(colors[i]);
+        vertex(x[i], y[i]);
+    }
+    glEnd();
+}
+
+void Canvas::pix(int count, const double* x, const double* y, const Color& color) {
+    colorSetter(color);
+    glBegin(GL_POINTS);
+    for (int i = 0; i < count; ++i) vertex(x[i], y[i]);
+    glEnd();
+}
+
+void Canvas::pix(int count, const Point* points, const Color* colors) {
+    glBegin(GL_POINTS);
+    for (int i = 0; i < count; ++i) {
+        colorSetter(colors[i]);
+        vertex(points[i].x, points[i].y);
+    }
+    glEnd();
+}
+
+Canvas& Canvas::line(const Line& line, const Color& color) {
+    this->line(line.getDatum(), line.getEnd(), color);
+    return *this;
+}
+
+Canvas& Canvas::line(const Line& line, const Stroke& stroke) {
+    this->line(line.getDatum(), line.getEnd(), stroke);
+    return *this;
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, const Color& color) {
+    colorSetter(color);
+    glBegin(GL_LINES);
+    vertex(x1, y1);
+    vertex(x2, y2);
+    glEnd();
+}
+
+void Canvas::line(const Point& from, const Point& to, const Color& color) { line(from.x, from.y, to.x, to.y, color); }
+
+void Canvas::line(double x1, double y1, double x2, double y2, const Stroke& stroke) {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    setStrokeState(stroke);
+    glBegin(GL_LINES);
+    vertex(x1, y1);
+    vertex(x2, y2);
+    glEnd();
+    glPopAttrib();
+}
+
+void Canvas::line(const Point& from, const Point& to, const Stroke& stroke) {
+    line(from.x, from.y, to.x, to.y, stroke);
+}
+
+Canvas& Canvas::rect(const Rectangle& rectangle, const Color& color) {
+    if (colorSetter) colorSetter(color);
+    filledRectangle(rectangle);
+    return *this;
+}
+
+Canvas& Canvas::rect(const Rectangle& rectangle, const Stroke& stroke) { return rect(1, &rectangle, stroke); }
+
+Canvas& Canvas::rect(unsigned count, const Rectangle* rects, const Color& color) {
+    if (colorSetter) colorSetter(color);
+    for (unsigned i = 0; i < count; ++i) filledRectangle(rects[i]);
+    return *this;
+}
+
+Canvas& Canvas::rect(unsigned count, const Rectangle* rects, const Color* colors) {
+    return rect(0u, count, rects, colors);
+}
+
+Canvas& Canvas::rect(unsigned from, unsigned to, const Rectangle* rects, const Color* colors) {
+    for (unsigned i = from; i < to; ++i) rect(rects[i], colors[i]);
+    return *this;
+}
+
+Canvas& Canvas::rect(int count, const Rectangle* rects, const Stroke& stroke) {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    setStrokeState(stroke);
+    for (int i = 0; i < count; ++i) {
+        glBegin(GL_LINE_LOOP);
+        outlineVertices(rects[i]);
+        glEnd();
+    }
+    glPopAttrib();
+    return *this;
+}
+
+Canvas& Canvas::rect(int count, const Rectangle* rects, const Stroke* strokes) {
+    for (int i = 0; i < count; ++i) rect(rects[i], strokes[i]);
+    return *this;
+}
+
+Canvas& Canvas::rect(unsigned from, unsigned to, const Rectangle* rects, const Stroke* strokes) {
+    for (unsigned i = from; i < to; ++i) rect(rects[i], strokes[i]);
+    return *this;
+}
+
+// The oval is the unit circle of a display list, scaled to the rectangle's width and to one
+// row more than its height.
+Canvas& Canvas::ellipse(const Rectangle& rectangle, const Color& color) {
+    double w = rectangle.getWidth();
+    glPushMatrix();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    colorSetter(color);
+    glTranslatef(static_cast<float>(rectangle.getLeft()), static_cast<float>(rectangle.getTop()), 0);
+    glScalef(static_cast<float>(w), static_cast<float>(rectangle.getHeight() + 1), 1);
+    glCallList(fillOvalPrimitives[ovalListFor(w)]);
+    glPopAttrib();
+    glPopMatrix();
+    return *this;
+}
+
+Canvas& Canvas::ellipse(const Rectangle& rectangle, const Stroke& stroke) {
+    double w = rectangle.getWidth();
+    glPushMatrix();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    setStrokeState(stroke);
+    glTranslatef(static_cast<float>(rectangle.getLeft()), static_cast<float>(rectangle.getTop()), 0);
+    glScalef(static_cast<float>(w), static_cast<float>(rectangle.getHeight() + 1), 1);
+    glCallList(drawOvalPrimitives[ovalListFor(w)]);
+    glPopAttrib();
+    glPopMatrix();
+    return *this;
+}
+
+Canvas& Canvas::ellipse(const Ellipse& ellipse, const Color& color) {
+    Rectangle bounds(ellipse.xdiameter, ellipse.ydiameter);
+    bounds.centering(ellipse);
+    return oval(bounds, color);
+}
+
+Canvas& Canvas::ellipse(const Ellipse& ellipse, const Stroke& stroke) {
+    Rectangle bounds(ellipse.xdiameter, ellipse.ydiameter);
+    bounds.centering(ellipse);
+    return oval(bounds, stroke);
+}
+
+Canvas& Canvas::oval(const Rectangle& rectangle, const Color& color) { return ellipse(rectangle, color); }
+
+Canvas& Canvas::oval(const Rectangle& rectangle, const Stroke& stroke) { return ellipse(rectangle, stroke); }
+
+namespace {
+
+// A polygon's vertices are relative to its datum.
+void polygonVertices(const Polygon& polygon, GLenum mode) {
+    glPushMatrix();
+    Point d = polygon.getDatum();
+    glTranslatef(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z));
+    glBegin(mode);
+    for (const Point& p : polygon.vertices) glVertex3d(p.x, p.y, p.z);
+    glEnd();
+    glPopMatrix();
+}
+
+}  // namespace
+
+// Filled in the current OpenGL colour: a Polygon carries no colour of its own.
+Canvas& Canvas::polygon(const Polygon& polygon) {
+    if (!polygon.empty()) polygonVertices(polygon, GL_POLYGON);
+    return *this;
+}
+
+Canvas& Canvas::polygon(const Polygon& polygon, const Color& color) {
+    if (polygon.empty()) return *this;
+    colorSetter(color);
+    polygonVertices(polygon, GL_POLYGON);
+    return *this;
+}
+
+Canvas& Canvas::polygon(const Polygon& polygon, const Stroke& stroke) {
+    if (polygon.empty()) return *this;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    setStrokeState(stroke);
+    polygonVertices(polygon, GL_LINE_LOOP);
+    glPopAttrib();
+    return *this;
+}
+
+void Canvas::polygon(const Point* points, unsigned count, const Color& color) {
+    colorSetter(color);
+    glBegin(GL_POLYGON);
+    for (unsigned i = 0; i < count; ++i) vertex(points[i].x, points[i].y);
+    glEnd();
+}
+
+void Canvas::polygon(const Point* points, unsigned count, const Stroke& stroke) {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    setStrokeState(stroke);
+    glBegin(GL_LINE_LOOP);
+    for (unsigned i = 0; i < count; ++i) vertex(points[i].x, points[i].y);
+    glEnd();
+    glPopAttrib();
+}
+
+Canvas& Canvas::clear(const Color& color, TargetSurface surface) {
+    clearColorSetter(color);
+    switch (surface) {
+        case BACK:
+            glDrawBuffer(GL_BACK);
+            glClear(GL_COLOR_BUFFER_BIT);
+            break;
+        case FRONT:
+            glDrawBuffer(GL_FRONT);
+            glClear(GL_COLOR_BUFFER_BIT);
+            break;
+        case BOTH:
+            glDrawBuffer(GL_FRONT_AND_BACK);
+            glClear(GL_COLOR_BUFFER_BIT);
+            break;
+    }
+    glDrawBuffer(GL_BACK);
+    return *this;
+}
+
+}  // namespace Stimora

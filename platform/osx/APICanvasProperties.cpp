@@ -1,0 +1,71 @@
+#include "APICanvasPropertiesNative.h"
+
+#include "core/ApplicationInterfaces/Exception.h"
+
+namespace Stimora {
+
+APICanvasProperties::APICanvasProperties()
+    : vsyncAvailable(false),
+      opened(false),
+      gammaResult(0),
+      width(0),
+      height(0),
+      colorDepth(0),
+      refreshRate(0),
+      native(new Native),
+      gammaMode(0) {}
+
+APICanvasProperties::~APICanvasProperties() { delete native; }
+
+namespace {
+
+// The ramp as the display's transfer table: one value in [0, 1] per entry and channel.
+CGError loadRamp(CGDirectDisplayID display, const uint16_t* ramp) {
+    CGGammaValue red[GammaRamp::SIZE], green[GammaRamp::SIZE], blue[GammaRamp::SIZE];
+    for (int i = 0; i < GammaRamp::SIZE; ++i) {
+        red[i] = ramp[i] / 65535.0f;
+        green[i] = ramp[GammaRamp::SIZE + i] / 65535.0f;
+        blue[i] = ramp[2 * GammaRamp::SIZE + i] / 65535.0f;
+    }
+    return CGSetDisplayTransferByTable(display, GammaRamp::SIZE, red, green, blue);
+}
+
+}  // namespace
+
+void APICanvasProperties::saveTransfer() {
+    if (gammaMode != 0) return;
+    native->savedEntries = 0;
+    CGGetDisplayTransferByTable(native->display, GammaRamp::SIZE, native->savedRed, native->savedGreen,
+                                native->savedBlue, &native->savedEntries);
+}
+
+void APICanvasProperties::setGammaValue(double gammaR, double gammaG, double gammaB) {
+    if (!opened) return;
+    uint16_t ramp[3 * GammaRamp::SIZE];
+    GammaRamp::fromGammaValues(gammaR, gammaG, gammaB, ramp, typeid(APICanvasProperties));
+    saveTransfer();
+    loadRamp(native->display, ramp);
+    gammaMode = 1;
+}
+
+void APICanvasProperties::setGammaTable(const std::vector<double>& r, const std::vector<double>& g,
+                                        const std::vector<double>& b) {
+    if (!opened) return;
+    uint16_t ramp[3 * GammaRamp::SIZE];
+    GammaRamp::fromTables(r, g, b, ramp, typeid(APICanvasProperties));
+    saveTransfer();
+    loadRamp(native->display, ramp);
+    gammaMode = 2;
+}
+
+// Hands the display its transfer table from before the first change, if there was a change.
+void APICanvasProperties::destroyGammaSettings() {
+    if (!opened || gammaMode == 0) return;
+    if (native->savedEntries > 0) {
+        gammaResult = CGSetDisplayTransferByTable(native->display, native->savedEntries, native->savedRed,
+                                                  native->savedGreen, native->savedBlue);
+    }
+    gammaMode = 0;
+}
+
+}  // namespace Stimora

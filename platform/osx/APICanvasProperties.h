@@ -1,0 +1,78 @@
+#pragma once
+#include <vector>
+
+namespace Stimora {
+
+class Display;
+
+// The Mac half of a canvas: a captured display in the requested mode with a full-screen CGL
+// context. The Quartz and CGL objects live in Native, so that the portable canvas reads this
+// class without the Mac headers.
+class APICanvasProperties {
+public:
+    virtual ~APICanvasProperties();
+
+    virtual void flip() = 0;
+    virtual void waitRefresh() = 0;
+
+    // The display's gamma, as the hardware calibration modes set it: through the display's
+    // transfer formula (values) and transfer table (tables), restored at close.
+    void setGammaValue(double gammaR, double gammaG, double gammaB);
+    void setGammaTable(const std::vector<double>& r, const std::vector<double>& g,
+                       const std::vector<double>& b);
+    int getGammaMode() const { return gammaMode; }
+
+    bool vsyncAvailable;
+    bool opened;
+    int gammaResult;  // what the display answered when its transfer was handed back
+    int width;
+    int height;
+    int colorDepth;
+    double refreshRate;
+
+    struct Native;
+    Native* native;  // owned
+
+protected:
+    APICanvasProperties();
+    void destroyGammaSettings();
+
+    int gammaMode;  // 0 none loaded, 1 from gamma values, 2 from tables
+
+private:
+    void saveTransfer();
+};
+
+// Full screen on the main display.
+class APICanvasPropertiesFullscreen : public APICanvasProperties {
+public:
+    // The display's current mode.
+    APICanvasPropertiesFullscreen();
+    // The mode of exactly this size, depth and rate; the display is untouched when there is none.
+    APICanvasPropertiesFullscreen(int width, int height, int colorDepth, double refreshRate);
+    ~APICanvasPropertiesFullscreen() override;
+
+    void flip() override;
+    void waitRefresh() override;
+
+    void destroyCanvasInstance();
+
+private:
+    void generateCanvasInstance(int width, int height, int colorDepth, double refreshRate);
+    void generateCanvasInstance(const void* mode, unsigned display);
+    void readDisplayMetrics(unsigned display);
+    void createContext(unsigned display);
+    void undoCapture();
+    void releaseDisplay();
+};
+
+// The Mac has no windowed canvas: the windowed forms refuse with a clear error.
+class APICanvasPropertiesWindow : public APICanvasProperties {
+public:
+    APICanvasPropertiesWindow(int width, int height, const Display& display);
+    APICanvasPropertiesWindow(int left, int top, int width, int height);
+    void flip() override;
+    void waitRefresh() override;
+};
+
+}  // namespace Stimora

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace Stimora {
+
+class Display;
+
+// The Windows half of a canvas: the display mode, the canvas window, the pixel format and the
+// WGL context, the buffer swap and the display's gamma ramp. The window-system handles live in
+// Native, so that the portable canvas reads this class without the Windows headers.
+class APICanvasProperties {
+public:
+    // Full screen in the display's current mode.
+    APICanvasProperties();
+    // Full screen with the display switched to this mode.
+    APICanvasProperties(int width, int height, int colorDepth, double refreshRate);
+    // A window of this size at the display's work-area left + 10, top + 10.
+    APICanvasProperties(int width, int height, const Display& display);
+    // A window at this place.
+    APICanvasProperties(int left, int top, int width, int height);
+    ~APICanvasProperties();
+
+    APICanvasProperties(const APICanvasProperties&) = delete;
+    APICanvasProperties& operator=(const APICanvasProperties&) = delete;
+
+    void flip();
+    void closeCanvas();
+
+    // Gamma ramps: 256 16-bit entries each for red, green and blue.
+    void setGammaValue(double gammaR, double gammaG, double gammaB);
+    void setGammaTable(const std::vector<double>& r, const std::vector<double>& g,
+                       const std::vector<double>& b);
+    static double limitGammaEntry(double v);
+    void setGammaRamp(const uint16_t* ramp);
+    void saveGammaRamp();
+    void restoreGammaRamp();
+    int getGammaMode() const { return gammaMode; }
+
+    // The ramps the two gamma setters load, computed without touching the display.
+    static void gammaValueRamp(double gammaR, double gammaG, double gammaB, uint16_t* ramp);
+    static void gammaTableRamp(const std::vector<double>& r, const std::vector<double>& g,
+                               const std::vector<double>& b, uint16_t* ramp);
+
+    bool opened;
+    bool vsyncAvailable;
+    bool modeSwitched;
+    int width;
+    int height;
+    int colorDepth;
+    double refreshRate;
+
+    struct Native;
+    Native* native;  // owned
+
+private:
+    void readScreenMetrics();
+    void openFullscreenCurrentMode();
+    void openFullscreenMode(int width, int height, int colorDepth, double refreshRate);
+    void openFullscreenWindow();
+    void openWindow(int x, int y, int width, int height);
+    void createGLContext(int colorDepth);
+    void finishOpening();
+    template <typename Open> void open(Open openSteps);
+
+    uint16_t savedRamp[3 * 256];
+    int gammaMode;  // 0 none loaded, 1 from gamma values, 2 from tables
+};
+
+// On Windows one class opens every kind of canvas.
+typedef APICanvasProperties APICanvasPropertiesFullscreen;
+typedef APICanvasProperties APICanvasPropertiesWindow;
+
+}  // namespace Stimora

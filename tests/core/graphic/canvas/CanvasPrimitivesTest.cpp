@@ -1,0 +1,226 @@
+#include <set>
+
+#include "CanvasFixture.h"
+
+using namespace Stimora;
+
+Canvas* CanvasSuite::canvas_ = nullptr;
+
+namespace {
+
+const Color whiteColor(1.0, 1.0, 1.0, 1.0, true);
+
+// The pixels of a one-pixel-wide outline, as a set of (x, y).
+std::set<std::pair<int, int>> litPixels(const Pixels& pixels) {
+    std::set<std::pair<int, int>> lit;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (!pixels.at(x, y).sameColour(black)) lit.insert({x, y});
+    return lit;
+}
+
+}  // namespace
+
+using CanvasPrimitives = CanvasSuite;
+
+TEST_F(CanvasPrimitives, FilledRectanglesIncludeTheirRightAndBottomEdges) {
+    struct Case {
+        const char* name;
+        double left, top, right, bottom;
+    } cases[] = {
+        {"one pixel", 10, 20, 10, 20},
+        {"10 x 5 at 100, 200", 100, 200, 109, 204},
+        {"whole canvas", 0, 0, 1023, 767},
+        {"touching the bottom right", 1000, 760, 1023, 767},
+    };
+    for (const Case& c : cases) {
+        canvas().clear(Color::black, Canvas::BACK);
+        Rectangle r;
+        r.set(c.left, c.top, c.right, c.bottom);
+        canvas().rect(r, whiteColor);
+        EXPECT_EQ(backBuffer().firstDifference(boxOf(c.left, c.top, c.right, c.bottom, white)), "") << c.name;
+    }
+}
+
+TEST_F(CanvasPrimitives, OutlinesRunThroughTheBorderPixels) {
+    Rectangle r;
+    r.set(100, 50, 109, 54);
+    canvas().rect(r, Stroke(whiteColor, 1.0, 0xFFFF));
+    Pixels pixels = backBuffer();
+    std::set<std::pair<int, int>> expected;
+    for (int x = 100; x <= 109; ++x) expected.insert({x, 50}), expected.insert({x, 54});
+    for (int y = 50; y <= 54; ++y) expected.insert({100, y}), expected.insert({109, y});
+    EXPECT_EQ(litPixels(pixels), expected);
+}
+
+TEST_F(CanvasPrimitives, PointsAndLinesLightTheirPixels) {
+    canvas().pix(5, 6, whiteColor);
+    canvas().line(20, 30, 29, 30, whiteColor);  // horizontal
+    canvas().line(Point(40, 10, 0), Point(40, 19, 0), whiteColor);
+    std::set<std::pair<int, int>> lit = litPixels(backBuffer());
+    EXPECT_TRUE(lit.count({5, 6}));
+    for (int x = 20; x < 29; ++x) EXPECT_TRUE(lit.count({x, 30})) << x;
+    for (int y = 10; y < 19; ++y) EXPECT_TRUE(lit.count({40, y})) << y;
+    for (const auto& p : lit) {
+        bool expected = (p == std::make_pair(5, 6)) || (p.second == 30 && p.first >= 20 && p.first <= 29) ||
+                        (p.first == 40 && p.second >= 10 && p.second <= 19);
+        EXPECT_TRUE(expected) << "stray pixel " << p.first << ", " << p.second;
+    }
+
+    canvas().clear(Color::black, Canvas::BACK);
+    double xs[] = {1, 3, 5};
+    double ys[] = {2, 2, 2};
+    Color colors[] = {whiteColor, Color(1, 0, 0, 1, true), Color(0, 0, 1, 1, true)};
+    canvas().pix(3, xs, ys, colors);
+    Pixels pixels = backBuffer();
+    EXPECT_EQ(describe(pixels.at(1, 2)), describe(white));
+    EXPECT_EQ(describe(pixels.at(3, 2)), describe(Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(describe(pixels.at(5, 2)), describe(Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.countNot(black), 3);
+}
+
+TEST_F(CanvasPrimitives, StrokesHaveWidthAndStipple) {
+    // Width 1, pattern 0x00FF: eight pixels on, eight off, from the start of the line.
+    canvas().line(100, 100, 131, 100, Stroke(whiteColor, 1.0, 0x00FF));
+    Pixels dashed = backBuffer();
+    for (int x = 100; x < 132; ++x) {
+        bool on = ((x - 100) / 8) % 2 == 0;
+        EXPECT_EQ(dashed.at(x, 100).sameColour(white), on) << x;
+    }
+    // Width 3: three rows; the stipple factor follows the rounded width.
+    canvas().clear(Color::black, Canvas::BACK);
+    canvas().line(200, 200, 247, 200, Stroke(whiteColor, 3.0, 0x00FF));
+    Pixels wide = backBuffer();
+    std::vector<int> box = wide.boundsNot(black);
+    EXPECT_EQ(box[3] - box[1] + 1, 3);
+    EXPECT_TRUE(wide.at(200, 200).sameColour(white));
+    EXPECT_TRUE(wide.at(223, 200).sameColour(white));   // 24 pixels on with factor 3
+    EXPECT_FALSE(wide.at(224, 200).sameColour(white));
+}
+
+TEST_F(CanvasPrimitives, FilledOvalsSpanTheWidthAndOneRowMoreThanTheHeight) {
+    struct Case {
+        int width, height;
+    } cases[] = {{7, 7}, {8, 8}, {64, 30}, {511, 100}, {512, 200}};
+    for (const Case& c : cases) {
+        canvas().clear(Color::black, Canvas::BACK);
+        Rectangle r(c.width, c.height);
+        r.move_to(100, 100, 0);
+        canvas().oval(r, whiteColor);
+        std::vector<int> box = backBuffer().boundsNot(black);
+        EXPECT_GE(box[0], 100) << c.width;
+        EXPECT_LE(box[2], 100 + c.width - 1) << c.width;
+        EXPECT_GE(box[1], 100) << c.width;
+        EXPECT_LE(box[3], 100 + c.height) << c.width;
+        // The middle row and column are filled from edge to edge, give or take a pixel.
+        EXPECT_LE(box[0], 101) << c.width;
+        EXPECT_GE(box[2], 100 + c.width - 2) << c.width;
+        EXPECT_GE(box[3], 100 + c.height - 1) << c.width;
+    }
+}
+
+TEST_F(CanvasPrimitives, OutlinedOvalsAndEllipseFigures) {
+    Ellipse circle(41, -1, Point(300, 300, 0));  // a circle of diameter 41
+    canvas().ellipse(circle, Stroke(whiteColor, 1.0, 0xFFFF));
+    Pixels outline = backBuffer();
+    EXPECT_TRUE(outline.at(300, 300).sameColour(black));  // hollow
+    std::vector<int> box = outline.boundsNot(black);
+    EXPECT_NEAR(box[0], 280, 1);
+    EXPECT_NEAR(box[2], 320, 1);
+
+    canvas().clear(Color::black, Canvas::BACK);
+    canvas().ellipse(circle, whiteColor);
+    EXPECT_TRUE(backBuffer().at(300, 300).sameColour(white));
+    EXPECT_THROW(canvas().ellipse(Ellipse(0, 5, Point(10, 10, 0)), whiteColor), Exception);
+}
+
+TEST_F(CanvasPrimitives, PolygonsAreFilledRelativeToTheirDatum) {
+    Polygon square;
+    square.append(0, 0, 0).append(10, 0, 0).append(10, 10, 0).append(0, 10, 0);
+    square.setDatum(Point(50, 60, 0));
+    canvas().polygon(square, whiteColor);
+    EXPECT_EQ(backBuffer().boundsNot(black), (std::vector<int>{50, 60, 59, 69}));
+
+    canvas().clear(Color::black, Canvas::BACK);
+    Point points[] = {Point(200, 200, 0), Point(220, 200, 0), Point(220, 210, 0), Point(200, 210, 0)};
+    canvas().polygon(points, 4u, Stroke(whiteColor, 1.0, 0xFFFF));
+    Pixels outline = backBuffer();
+    EXPECT_TRUE(outline.at(200, 200).sameColour(white));
+    EXPECT_TRUE(outline.at(210, 205).sameColour(black));
+
+    canvas().clear(Color::black, Canvas::BACK);
+    Polygon empty;
+    canvas().polygon(empty, whiteColor);
+    EXPECT_EQ(backBuffer().countNot(black), 0);
+}
+
+TEST_F(CanvasPrimitives, ColoursRoundToBytesAndClamp) {
+    struct Case {
+        double value;
+        uint8_t byte;
+    } cases[] = {{0.0, 0}, {1.0, 255}, {0.5, 128}, {1.5 / 255, 2}, {2.5 / 255, 2}, {0.6 + 0.6, 255}, {-0.2, 0}};
+    for (const Case& c : cases) EXPECT_EQ(DirectGetColor::round8bit(c.value), c.byte) << c.value;
+
+    Color sum = Color(0.6, 0.6, 0.6, 1.0, true) + Color(0.6, 0.6, 0.6, 0.0, true);
+    Rectangle r(1, 1);
+    canvas().rect(r, sum);
+    canvas().rect(Rectangle(1, 1).move_to(2, 0, 0), Color(0.5, 0.25, 1.5 / 255, 1.0, true));
+    Pixels pixels = backBuffer();
+    EXPECT_EQ(describe(pixels.at(0, 0)), describe(white));  // not wrapped to a dark colour
+    EXPECT_EQ(describe(pixels.at(2, 0)), describe(Rgba{128, 64, 2, 255}));
+}
+
+TEST_F(CanvasPrimitives, ClearsEachSurfaceAndLeavesTheBackBufferCurrent) {
+    const Color grey(0.5, 0.5, 0.5, 1.0, true);
+    canvas().clear(grey, Canvas::FRONT);
+    Pixels front(1024, 768, true);
+    EXPECT_EQ(describe(front.at(500, 500)), describe(Rgba{128, 128, 128, 255}));
+    canvas().rect(Rectangle(1, 1), whiteColor);  // drawn into the back buffer again
+    EXPECT_TRUE(backBuffer().at(0, 0).sameColour(white));
+
+    canvas().clear(grey, static_cast<Canvas::TargetSurface>(3));  // no surface: nothing cleared
+    EXPECT_TRUE(backBuffer().at(0, 0).sameColour(white));
+
+    canvas().setClearColor(Color(0, 0, 1, 1, true));
+    canvas().clear(Canvas::BACK);
+    EXPECT_EQ(describe(backBuffer().at(7, 7)), describe(Rgba{0, 0, 255, 255}));
+    Display::clear(Color(1, 0, 0, 1, true), Display::BACK);
+    EXPECT_EQ(describe(backBuffer().at(7, 7)), describe(Rgba{255, 0, 0, 255}));
+    Display::clear(Display::BACK);  // the clear colour is still blue
+    EXPECT_EQ(describe(backBuffer().at(7, 7)), describe(Rgba{0, 0, 255, 255}));
+    canvas().setClearColor(Color::black);
+}
+
+TEST_F(CanvasPrimitives, GroupsClipAndMoveTheirMembers) {
+    Rectangle member(10, 10);
+    member.setColor(whiteColor);
+    Group group;
+    group.append(member);
+    group.setDatum(Point(300, 100, 0));
+    group.clip(Rectangle(200, 100, 304, 119));  // columns 200 to 304, rows 100 to 119
+    canvas().figures(group);
+    EXPECT_EQ(backBuffer().firstDifference(boxOf(300, 100, 304, 109, white)), "");
+
+    canvas().clear(Color::black, Canvas::BACK);
+    group.clip(false);
+    group.scale = {2, 2, 1};
+    canvas().figures(group);
+    EXPECT_EQ(backBuffer().firstDifference(boxOf(300, 100, 319, 119, white)), "");
+}
+
+TEST_F(CanvasPrimitives, FrontEndDrawsOnTheDefaultCanvas) {
+    ASSERT_EQ(Display::the_canvas, &canvas());
+    Rectangle rects[2];
+    rects[0].set(0, 0, 4, 4);
+    rects[1].set(10, 0, 14, 4);
+    Display::rect(2, rects, whiteColor);
+    Display::rect(0, rects, Color(1, 0, 0, 1, true));  // a count of 0 draws nothing
+    Pixels pixels = backBuffer();
+    EXPECT_EQ(pixels.firstDifference(0, 0, 20, 10, [&](int x, int y) {
+        return (y <= 4 && (x <= 4 || (x >= 10 && x <= 14))) ? white : black;
+    }), "");
+    EXPECT_EQ(Display::getWidth(), 1024);
+    EXPECT_EQ(Display::getHeight(), 768);
+    EXPECT_EQ(Display::getCenter().x, 511.5);
+    EXPECT_EQ(Display::getCenter().y, 383.5);
+}

@@ -1,0 +1,115 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "APICanvasProperties.h"
+#include "APIDisplayProperties.h"
+#include "stimora.h"
+
+using namespace Stimora;
+
+namespace {
+
+int screenWidth() {
+    HDC screen = GetDC(nullptr);
+    int width = GetDeviceCaps(screen, HORZRES);
+    ReleaseDC(nullptr, screen);
+    return width;
+}
+
+// ShowCursor answers the display count after its change; two calls read it back unchanged.
+int cursorCount() {
+    ShowCursor(TRUE);
+    return ShowCursor(FALSE);
+}
+
+HWND canvasWindow() { return FindWindowA("StimoraWindow", "Stimora Window"); }
+
+}  // namespace
+
+TEST(WindowsCanvas, FullScreenSwitchesAndRestoresModeAndCursor) {
+    const int cursorBefore = cursorCount();
+    {
+        Canvas canvas(1024, 768, 32, 59.94, Display::primary);
+        EXPECT_EQ(canvas.getRefreshRate(), 59.0);  // the mode record's whole hertz
+        EXPECT_TRUE(canvas.api->modeSwitched);
+        EXPECT_TRUE(canvas.api->vsyncAvailable);
+        EXPECT_EQ(cursorCount(), cursorBefore - 1);
+        HWND window = canvasWindow();
+        ASSERT_NE(window, nullptr);
+        RECT r;
+        GetWindowRect(window, &r);
+        EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        EXPECT_TRUE(canvas.billboardList.empty());  // swap control: no banner
+    }
+    EXPECT_EQ(canvasWindow(), nullptr);
+    EXPECT_EQ(cursorCount(), cursorBefore);
+    EXPECT_EQ(screenWidth(), 1024);
+}
+
+TEST(WindowsCanvas, WindowedCanvasesLeaveModeAndCursorAlone) {
+    const int cursorBefore = cursorCount();
+    Display display = Display::primary;
+    {
+        Canvas canvas(300, 200, 0, display);
+        EXPECT_FALSE(canvas.api->modeSwitched);
+        EXPECT_EQ(cursorCount(), cursorBefore);
+        RECT r;
+        GetWindowRect(canvasWindow(), &r);
+        EXPECT_EQ(r.left, static_cast<int>(display.area.getLeft()) + 10);
+        EXPECT_EQ(r.top, static_cast<int>(display.area.getTop()) + 10);
+        EXPECT_EQ(r.right - r.left, 300);
+        EXPECT_EQ(r.bottom - r.top, 200);
+        Canvas second(Stimora::Rectangle(50, 60, 249, 159));  // the class is registered once, and reused
+        EXPECT_TRUE(second.isSet);
+    }
+    EXPECT_EQ(cursorCount(), cursorBefore);
+}
+
+TEST(WindowsCanvas, GammaSettingsReachTheOpenCanvasAndAreUndoneAtClose) {
+    Canvas canvas(1024, 768, 32, 60.0, Display::primary);
+    EXPECT_EQ(canvas.api->getGammaMode(), 0);
+    Display::setGammaValue(2.2, 2.2, 2.2);
+    EXPECT_EQ(canvas.api->getGammaMode(), 1);
+    std::vector<double> table(256, 0.5);
+    canvas.setGammaTable(table, table, table);
+    EXPECT_EQ(canvas.api->getGammaMode(), 2);
+    std::vector<double> wrong(10, 0.5);
+    EXPECT_THROW(Display::setGammaTable(wrong, wrong, wrong), Exception);
+    EXPECT_EQ(canvas.api->getGammaMode(), 2);
+    canvas.api->restoreGammaRamp();
+    EXPECT_EQ(canvas.api->getGammaMode(), 0);
+
+    Canvas unset;
+    unset.setGammaValue(0.0, 0.0, 0.0);  // nothing reaches a display
+}
+
+TEST(WindowsDisplays, RecordsMoveTheirHandle) {
+    std::vector<Display> displays = Display::list();
+    ASSERT_GE(displays.size(), 1u);
+    Display& first = displays[0];
+    EXPECT_EQ(first.width, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(first.height, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_GT(first.colorDepth, 0);
+    EXPECT_FALSE(first.name.empty());
+    EXPECT_EQ(first.area.getLeft(), 0);
+    ASSERT_NE(first.api, nullptr);
+    APIDisplayProperties* handle = first.api;
+
+    Display copy(first);
+    EXPECT_EQ(first.api, nullptr);
+    EXPECT_EQ(copy.api, handle);
+    EXPECT_EQ(copy.width, first.width);
+    EXPECT_EQ(copy.name, first.name);
+    EXPECT_EQ(copy.area.getRight(), first.area.getRight());
+    copy = copy;
+    EXPECT_EQ(copy.api, handle);
+
+    std::vector<Display> again = Display::list();
+    EXPECT_NE(again[0].api, handle);  // every list has its own handles
+
+    Display primary = Display::primary;
+    Display secondary = Display::secondary();
+    EXPECT_EQ(secondary.name, displays.size() >= 2 ? displays[1].name : primary.name);
+}
