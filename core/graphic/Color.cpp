@@ -124,4 +124,12 @@ void Color::get_direct(const Color& source, double& r, double& g, double& b, dou
     a = source.a;
 }
 
+void Color::install_(SETTER setter, GETTER getter, int mode) {
+    set_ = setter;
+    get_ = getter;
+    calibration_mode_ = mode;
+    // Mid-grey keeps meaning the intensity 0.5, whichever mode is now in place.
+    set_(&gray, 0.5, 0.5, 0.5, 1.0);
+}
+
 }  // namespace Stimora

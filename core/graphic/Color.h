@@ -33,7 +33,7 @@ public:
 
     static Color white;
     static Color black;
-    static Color gray;
+    static Color gray;  // mid-grey intensity, re-set through every newly installed mode
     static Color red;
     static Color green;
     static Color blue;
@@ -73,6 +73,21 @@ public:
 
     static void set_direct(Color* target, double r, double g, double b, double a);
     static void get_direct(const Color& source, double& r, double& g, double& b, double& a);
+    static void set_soft_gamma(Color* target, double r, double g, double b, double a);
+    static void get_soft_gamma(const Color& source, double& r, double& g, double& b, double& a);
+    static void set_soft_table(Color* target, double r, double g, double b, double a);
+    static void get_soft_table(const Color& source, double& r, double& g, double& b, double& a);
+    static void set_bitspp(Color* target, double r, double g, double b, double a);
+    static void get_bitspp(const Color& source, double& r, double& g, double& b, double& a);
+
+    // Calibration: the display's gamma ramp is tried first (GAMMA_VALUE, TABLE) unless software
+    // calibration is forced; when the display refuses, the colours are corrected in software.
+    // A request that is refused changes nothing.
+    static void setGammaValue(double gamma_r, double gamma_g, double gamma_b, CALIBRATION_MODE mode);
+    static void setGammaTable(const std::vector<double>& r, const std::vector<double>& g,
+                              const std::vector<double>& b);
+    static void setGammaTable(const double* r, const double* g, const double* b, int n);
+    static void forceSoftwareCalibration(bool on);
 
 private:
     struct DEVICE_VALUES {};
@@ -83,6 +98,32 @@ private:
     static SETTER set_;
     static GETTER get_;
     static int calibration_mode_;
+    static bool force_software_calibration_;
+
+    static double gamma_r_;
+    static double gamma_g_;
+    static double gamma_b_;
+    static double inverse_gamma_r_;
+    static double inverse_gamma_g_;
+    static double inverse_gamma_b_;
+
+    static int table_size_;
+    static std::vector<double> table_r_;
+    static std::vector<double> table_g_;
+    static std::vector<double> table_b_;
+    static std::multimap<double, double> restore_table_r_;
+    static std::multimap<double, double> restore_table_g_;
+    static std::multimap<double, double> restore_table_b_;
+
+    static void install_(SETTER setter, GETTER getter, int mode);
+    static void installSoftGamma_();
+    static void calibrateByGammaValue_(double gamma_r, double gamma_g, double gamma_b, bool software);
+    static void calibrateByTable_(const std::vector<double>& r, const std::vector<double>& g,
+                                  const std::vector<double>& b, bool software);
+    static bool displayTookGammaValue_(double gamma_r, double gamma_g, double gamma_b);
+    static bool displayTookGammaTable_(const std::vector<double>& r, const std::vector<double>& g,
+                                       const std::vector<double>& b);
+    static void refuseSoftwareUnderStrictMatch_();
 };
 
 }  // namespace Stimora

@@ -1,5 +1,6 @@
 #include "core/graphic/Drawable.h"
 
+#include "core/graphic/Canvas.h"
 #include "core/graphic/DrawableDummy.h"
 #include "core/graphic/Group.h"
 
@@ -17,5 +18,7 @@ Drawable* Drawable::prime = &drawableDummy;
 Group Drawable::billboard;
 
 Drawable::~Drawable() {}
+
+bool Drawable::primeIsCanvas() { return prime != dummy && dynamic_cast<Canvas*>(prime) != nullptr; }
 
 }  // namespace Stimora

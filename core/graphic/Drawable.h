@@ -45,6 +45,9 @@ public:
     // Overlay figures gathered before a canvas exists; a canvas set up while the group holds a
     // figure draws the whole group at every flip. The group owns none of them.
     static Group billboard;
+
+    // Whether the default target is a canvas (the dummy is not).
+    static bool primeIsCanvas();
 };
 
 }  // namespace Stimora

@@ -130,6 +130,10 @@ TEST(Drawable, BeforeAnyCanvasThePrimeIsTheDummy) {
     EXPECT_NE(Drawable::dummy, nullptr);
     EXPECT_EQ(Drawable::prime, Drawable::dummy);
     EXPECT_TRUE(Drawable::billboard.members.empty());
+    EXPECT_FALSE(Drawable::primeIsCanvas());
+    RecordingDrawable target;
+    const PrimeTarget prime(target);
+    EXPECT_FALSE(Drawable::primeIsCanvas()) << "a target that is not a canvas";
 }
 
 TEST(DrawableDummy, RefusesEveryOperation) {
