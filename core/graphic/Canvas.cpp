@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "APICanvasProperties.h"
+#include "core/graphic/GLContextRegistry.h"
 #include "core/graphic/Group.h"
 #include "core/graphic/OpenGL.h"
 #include "core/graphic/ShapeColored.h"
@@ -159,6 +160,8 @@ void Canvas::initAPIprop() {
         colorSetter = DirectGetColor::setColor4Through;
         clearColorSetter = DirectGetColor::setColorClaer4Through;
     }
+    // A context just made: textures made in an earlier one, under the same handle, are not here.
+    GLContextRegistry::registerCurrent();
     glMatrixMode(GL_PROJECTION);
     glDrawBuffer(GL_BACK);
     glReadBuffer(GL_BACK);

@@ -71,6 +71,8 @@ CGLError CGLSetCurrentContext(CGLContextObj ctx) {
     return kCGLNoError;
 }
 
+CGLContextObj CGLGetCurrentContext(void) { return currentContext; }
+
 CGLError CGLSetFullScreen(CGLContextObj ctx) {
     if (!ctx) return kCGLBadContext;
     if (!ctx->fullScreen) return kCGLBadFullScreen;

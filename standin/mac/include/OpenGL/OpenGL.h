@@ -60,6 +60,7 @@ CGLError CGLSetParameter(CGLContextObj ctx, CGLContextParameter pname, const GLi
 // The context current on the calling thread; NULL for none. A context without a drawable
 // becomes current on the GLX side when it gets one.
 CGLError CGLSetCurrentContext(CGLContextObj ctx);
+CGLContextObj CGLGetCurrentContext(void);
 // Attaches the context to the display of its pixel format, which must be captured.
 CGLError CGLSetFullScreen(CGLContextObj ctx);
 // Swaps the buffers of a double-buffered context, flushes a single-buffered one.

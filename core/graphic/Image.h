@@ -1,0 +1,124 @@
+#pragma once
+#include "core/graphic/Color.h"
+#include "core/graphic/Figure.h"
+#include "core/graphic/Rectangle.h"
+
+namespace Stimora {
+
+class APIImageProperties;
+
+// A raster image that owns its pixels: grey, RGB or RGBA components, each a byte or a float.
+// Rows are stored bottom-up and every row is padded to a multiple of 4 bytes, which is how
+// OpenGL's pixel and texture transfers read and write them, so the buffer goes to OpenGL as it
+// is. An image can be cached as a texture of the GL context current at the time (cache is
+// defined by each platform layer); drawing it is then one textured quad.
+//
+// Pixel coordinates: x counts columns from the left, y rows from the top, both from 0.
+class Image : public virtual Figure {
+public:
+    enum PixelComponentsCnt { GRAY = 0, RGB = 1, RGBA = 2 };
+    enum PixelComponentsPrecision { BYTE = 0, FLOAT = 1 };
+
+    typedef void (*PIXEL_WRITER)(const Image& image, int x, int y, const Color& color);
+    typedef void (*ALPHA_WRITER)(const Image& image, int x, int y, double alpha);
+    typedef Color (*PIXEL_READER)(const Image& image, int x, int y);
+
+    static const int PixCompSize_[3];  // components per pixel, by PixelComponentsCnt
+    static const int PixPrecSize_[2];  // bytes per component, by PixelComponentsPrecision
+    static const int lineBytesAlingnment_;
+    // The largest buffer an image holds, in bytes: every count of the buffer fits an int.
+    static const long long bitmapBytesLimit_;
+
+    APIImageProperties* api;  // owned; exists while the image has pixels
+    int width;
+    int height;
+    PixelComponentsCnt pixcomp;
+    PixelComponentsPrecision pixprec;
+    Rectangle localarea;  // (0, 0, width - 1, height - 1)
+    Rectangle area;       // where the image stands on a target: its left and top place it
+    bool allocated;
+    bool cached;
+    float* bitmapf;           // the buffer of a FLOAT image
+    unsigned char* bitmapub;  // the buffer of a BYTE image
+    int pixBytes;
+    int lineBytes;    // a row with its padding
+    int bitmapBytes;  // lineBytes × height
+    int lineValue;    // buffer elements per row
+    int bitmapSize;   // buffer elements
+    PIXEL_WRITER pixFn;        // blends
+    PIXEL_WRITER pixDirectFn;  // replaces
+    ALPHA_WRITER pixAlphaFn;
+    PIXEL_READER getpixFn;
+
+    // Empty: no pixels, 0 × 0.
+    Image();
+    Image(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
+    Image(long width, long height, PixelComponentsPrecision prec);
+    Image(const Rectangle& r, PixelComponentsCnt comp, PixelComponentsPrecision prec);
+    Image(const Rectangle& r, PixelComponentsPrecision prec);
+    // Deep copies, never cached: no two images share pixels or a texture.
+    Image(const Image& source);
+    Image& operator=(const Image& source);
+    Image dup() const;
+    ~Image() override;
+
+    // A black image of this size and format (every pixel (0, 0, 0, 1)). An image that has pixels
+    // refuses until it is released.
+    Image& set(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
+    Image& set(long width, long height, PixelComponentsPrecision prec);
+    // The rectangle's inclusive width and height, truncated.
+    Image& set(const Rectangle& r, PixelComponentsCnt comp, PixelComponentsPrecision prec);
+    Image& set(const Rectangle& r, PixelComponentsPrecision prec);
+    // Uncaches, then gives up the pixels and the platform object.
+    void release();
+    // Frees the pixels only and forgets the size and format; callers uncache first.
+    void releasebitmap();
+    bool hasInstance() const;
+    // The first element of the buffer; refuses an image without pixels.
+    void* getBitmapPtr() const;
+    // On: uploads the pixels as a texture of the current GL context, or refreshes the one this
+    // image has there; an image whose texture cannot be made stays uncached and is drawn from
+    // its pixels. Off: deletes the texture. Defined by each platform layer.
+    Image& cache(bool on);
+
+    // Blends the colour over the pixel by its alpha (grey images store red alone).
+    Image& pix(int x, int y, const Color& color);
+    // The alpha component alone; grey and RGB images have none and keep their pixels.
+    Image& alpha(int x, int y, double a);
+    Color getPix(int x, int y) const;
+    // Every pixel replaced by the colour.
+    Image& clear(const Color& color);
+
+    // Row y of source (counted from the top) into row y of target, of the same format and at
+    // least as large.
+    static void copyRow(const Image& source, Image& target, int y);
+
+    // Drawing and placing: the pixels stay as they are; only area moves.
+    virtual Image& draw(double x, double y, Drawable& target);
+    Image& draw(Drawable& target) override;
+    virtual Image& draw(double alpha, Drawable& target);
+    Image& draw(double x, double y);
+    Image& draw();
+    Point getDatum() const override;  // the centre of area
+    Image& setDatum(const Point& p) override;  // area's top-left corner to the point
+    virtual Image& centering(const Drawable& target);
+    virtual Image& centering(const Figure& other);
+    Image& centering(const Point& p) override;
+    virtual Image& centering(double x, double y, double z);
+    virtual Image& move_to(double x, double y, double z);
+    virtual Image& shift(double dx, double dy, double dz);
+    virtual int getWidth() const;
+    virtual int getHeight() const;
+    virtual double getHcenter() const;  // width / 2 in whole pixels, less a half: 5 gives 1.5
+    virtual double getVcenter() const;
+    virtual Point getCenter() const;
+    double getLeft() const;
+    double getTop() const;
+    double getRight() const;
+    double getBottom() const;
+
+private:
+    void copyFrom(const Image& source);
+};
+
+}  // namespace Stimora

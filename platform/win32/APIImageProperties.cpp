@@ -1,0 +1,101 @@
+#include <windows.h>
+
+#include "APIImageProperties.h"
+
+#include <cmath>
+
+#include "core/graphic/GLContextRegistry.h"
+#include "core/graphic/Image.h"
+#include "core/graphic/OpenGL.h"
+#include "core/graphic/TextureAuxiliaryDraw.h"
+
+namespace Stimora {
+
+const unsigned int APIImageProperties::PixCompGL_[3] = {GL_LUMINANCE, GL_RGB, GL_RGBA};
+const unsigned int APIImageProperties::PixPrecGL_[2] = {GL_UNSIGNED_BYTE, GL_FLOAT};
+
+APIImageProperties::APIImageProperties()
+    : owner(nullptr), texture(0), textureWidth(0), textureHeight(0), textureContext(0) {}
+
+APIImageProperties::APIImageProperties(Image* image) : APIImageProperties() { owner = image; }
+
+APIImageProperties::~APIImageProperties() {}
+
+unsigned int APIImageProperties::getTexIndex() { return texture; }
+
+bool APIImageProperties::textureIsCurrent() const {
+    return texture != 0 && textureContext == GLContextRegistry::current();
+}
+
+int APIImageProperties::textureSize(int imageSize) {
+    int n = 1;
+    while (std::pow(2.0, n) < imageSize) ++n;
+    return static_cast<int>(std::pow(2.0, n));
+}
+
+const void* APIImageProperties::currentContextHandle() { return wglGetCurrentContext(); }
+
+namespace {
+
+// Asks OpenGL, without making anything, whether it takes a texture of this size and format.
+bool textureAccepted(const Image& image, int width, int height) {
+    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, Image::PixCompSize_[image.pixcomp], width, height, 0,
+                 APIImageProperties::PixCompGL_[image.pixcomp], APIImageProperties::PixPrecGL_[image.pixprec],
+                 nullptr);
+    GLint acceptedWidth = 0;
+    glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &acceptedWidth);
+    return acceptedWidth != 0;
+}
+
+}  // namespace
+
+// The texture is made in the context current now. One the image had in another context (a
+// canvas since closed, or another canvas) is not reachable from here: it is forgotten, not
+// refreshed, and a new one is made. An image whose texture OpenGL refuses (too large) stays
+// uncached and is drawn from its pixels.
+Image& Image::cache(bool on) {
+    if (!on) {
+        if (cached && api->textureIsCurrent()) glDeleteTextures(1, &api->texture);
+        if (allocated) api->texture = 0;
+        cached = false;
+        return *this;
+    }
+    getBitmapPtr();  // an image without pixels has nothing to upload and refuses
+    const unsigned long context = GLContextRegistry::current();
+    if (context == 0) return *this;
+    const bool refresh = cached && api->textureIsCurrent();
+    if (!refresh) {
+        api->texture = 0;
+        cached = false;
+    }
+    api->textureWidth = APIImageProperties::textureSize(width);
+    api->textureHeight = APIImageProperties::textureSize(height);
+    if (!refresh && !textureAccepted(*this, api->textureWidth, api->textureHeight)) return *this;
+
+    // The image fills the top-left corner of a black image of the texture's size; in the
+    // bottom-up buffer that is the last rows.
+    Image padded(api->textureWidth, api->textureHeight, pixcomp, pixprec);
+    for (int y = 0; y < height; ++y) copyRow(*this, padded, y);
+    const GLenum format = APIImageProperties::PixCompGL_[pixcomp];
+    const GLenum type = APIImageProperties::PixPrecGL_[pixprec];
+    glEnable(GL_TEXTURE_2D);
+    if (refresh) {
+        glBindTexture(GL_TEXTURE_2D, api->texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, api->textureWidth, api->textureHeight, format, type,
+                        padded.getBitmapPtr());
+    } else {
+        glGenTextures(1, &api->texture);
+        glBindTexture(GL_TEXTURE_2D, api->texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, PixCompSize_[pixcomp], api->textureWidth, api->textureHeight, 0, format,
+                     type, padded.getBitmapPtr());
+        api->textureContext = context;
+        cached = true;
+    }
+    glDisable(GL_TEXTURE_2D);
+    drawTextureIntoAuxiliaryBuffer(*this, GL_TEXTURE_2D, api->texture);
+    return *this;
+}
+
+}  // namespace Stimora
