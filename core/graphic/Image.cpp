@@ -132,12 +132,14 @@ Image& Image::set(long width, long height, PixelComponentsCnt comp, PixelCompone
     lineValue = lineBytes / PixPrecSize_[prec];
     bitmapSize = lineValue * this->height;
 
+    // Zeroed, so that the row padding, which goes to OpenGL and into copies with the rows, holds
+    // no stale memory.
     std::unique_ptr<float[]> floats;
     std::unique_ptr<unsigned char[]> bytes;
     if (prec == FLOAT) {
-        floats.reset(new float[bitmapSize]);
+        floats.reset(new float[bitmapSize]());
     } else {
-        bytes.reset(new unsigned char[bitmapSize]);
+        bytes.reset(new unsigned char[bitmapSize]());
     }
     bitmapf = floats.get();
     bitmapub = bytes.get();

@@ -7,5 +7,6 @@
 #include "core/graphic/FigureDatum.h"
 #include "core/graphic/Group.h"
 #include "core/graphic/Image.h"
+#include "core/graphic/ImageManipulator.h"
 #include "core/graphic/Point.h"
 #include "core/graphic/Stroke.h"

@@ -25,7 +25,7 @@ APIImageProperties::~APIImageProperties() {
 void APIImageProperties::attach() {
     native->colorSpace = CGColorSpaceCreateDeviceRGB();
     if (native->context || !owner || owner->pixcomp != Image::RGBA || owner->pixprec != Image::BYTE) return;
-    native->context = CGBitmapContextCreate(owner->getBitmapPtr(), owner->width, owner->height, 8,
+    native->context = CGBitmapContextCreate(owner->bitmapub, owner->width, owner->height, 8,
                                             owner->lineBytes, native->colorSpace, kCGImageAlphaPremultipliedLast);
 }
 
