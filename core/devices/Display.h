@@ -11,6 +11,7 @@ namespace Stimora {
 
 class APIDisplayProperties;
 class Canvas;
+class Image;
 
 // One physical display, with the platform's handle for it, and the static drawing front end
 // that forwards to the default canvas.
@@ -73,6 +74,9 @@ public:
     static void polygon(const Point* points, int count, const Color& color);
     static void polygon(const Point* points, int count, const Stroke& stroke);
     static void copy(const Rectangle& source, const Rectangle& target, bool clearSource, const Color& clearColor);
+    static void to(Image& image, const Rectangle& source);
+    static void image(const Image& image);
+    static void image(const Image& image, double x, double y);
     static void setProgressBar(const Rectangle& area, Color bar, Color background);
     static void setProgressBar(double left, double top, double right, double bottom, Color bar, Color background);
     static void progressbar(double ratio);

@@ -26,6 +26,9 @@ void Display::setClearColor(Color color) { canvas().setClearColor(color); }
 void Display::copy(const Rectangle& source, const Rectangle& target, bool clearSource, const Color& clearColor) {
     canvas().copy(source, target, clearSource, clearColor);
 }
+void Display::to(Image& image, const Rectangle& source) { canvas().to(image, source); }
+void Display::image(const Image& image) { canvas().image(image); }
+void Display::image(const Image& image, double x, double y) { canvas().image(image, x, y); }
 
 void Display::pix(double x, double y, const Color& color) { canvas().pix(x, y, color); }
 void Display::pix(const Point& point, const Color& color) { canvas().pix(point, color); }

@@ -180,6 +180,13 @@ public:
     Canvas& setProgressBar(const Rectangle& area, Color bar, Color background);
     Canvas& setProgressBar(double left, double top, double right, double bottom, Color bar, Color background);
     void progressbar(double ratio);
+    // Reads a block of the back buffer into the image: an image without pixels becomes an RGB
+    // byte image of the block's size; a smaller one receives the middle of the block.
+    void to(Image& image, const Rectangle& source);
+
+    // The image with its top-left corner at (x, y): a cached image as one textured quad, any
+    // other from its pixels. Each platform layer draws it.
+    void drawImage(const Image& image, double x, double y);
 
 private:
     template <typename Platform> void setUp(Platform makePlatformCanvas);

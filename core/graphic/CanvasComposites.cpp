@@ -1,10 +1,28 @@
-// Drawings of more than one primitive: groups under one clip and one transform, blocks of the
-// back buffer copied, and the progress bar on the front buffer.
+// Drawings of more than one primitive: groups under one clip (a rectangle or an image mask) and
+// one transform, blocks of the back buffer copied, and the progress bar on the front buffer.
 #include "core/graphic/Canvas.h"
 #include "core/graphic/Group.h"
+#include "core/graphic/Image.h"
 #include "core/graphic/OpenGL.h"
 
 namespace Stimora {
+
+namespace {
+
+// The mask's alpha becomes the destination alpha under its area (its colour is added to the
+// picture), and what is drawn next shows in proportion to it. The mask goes on the canvas that
+// draws the group: the default target may be another canvas, or none.
+void maskOn(Canvas& canvas, Image& mask) {
+    const Color clearAlpha(1, 1, 1, 0, true);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    mask.area.draw(clearAlpha, canvas);
+    glBlendFunc(GL_ONE, GL_ONE);
+    mask.draw(canvas);
+    glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
+}
+
+}  // namespace
 
 // A member point p reaches the canvas as datum + scale(rotate(p)).
 Canvas& Canvas::figures(const Group& group) {
@@ -17,6 +35,7 @@ Canvas& Canvas::figures(const Group& group) {
         glScissor(static_cast<int>(clip.left), static_cast<int>(height - clip.top - clip.height),
                   static_cast<int>(clip.width), static_cast<int>(clip.height));
     }
+    if (group.clip_mode == Group::CLIP_TO_IMAGE && group.clip_image) maskOn(*this, *group.clip_image);
     Point d = group.getDatum();
     glTranslated(d.x, d.y, d.z);
     if (group.scale.x != 0 || group.scale.y != 0 || group.scale.z != 0) {
@@ -25,6 +44,7 @@ Canvas& Canvas::figures(const Group& group) {
     if (group.rotation != 0) glRotated(group.rotation, group.axis.x, group.axis.y, group.axis.z);
     for (Figure* member : group.members) member->draw(*this);
     if (group.clip_mode == Group::CLIP_TO_AREA) glDisable(GL_SCISSOR_TEST);
+    if (group.clip_mode == Group::CLIP_TO_IMAGE) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPopAttrib();
     glPopMatrix();
     return *this;

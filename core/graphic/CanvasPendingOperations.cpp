@@ -1,5 +1,5 @@
-// Image and text drawing arrive with the image and text layers; until then the canvas refuses
-// them clearly rather than drawing nothing.
+// Text drawing arrives with the text layer; until then the canvas refuses it clearly rather
+// than drawing nothing.
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/graphic/Canvas.h"
 
@@ -11,9 +11,6 @@ namespace {
 }
 }  // namespace
 
-Canvas& Canvas::image(const Image&) { notYetAvailable(*this); }
-Drawable& Canvas::image(const Image&, double, double) { notYetAvailable(*this); }
-Canvas& Canvas::image(const Image&, double) { notYetAvailable(*this); }
 Canvas& Canvas::letters(Letters&, const Color&) { notYetAvailable(*this); }
 
 }  // namespace Stimora

@@ -1,0 +1,66 @@
+// Images on the canvas: drawn where they stand or at a point, blended with a constant opacity,
+// and read back from the back buffer.
+#include <algorithm>
+
+#include "APIImageProperties.h"
+#include "core/graphic/Canvas.h"
+#include "core/graphic/Image.h"
+#include "core/graphic/OpenGL.h"
+
+namespace Stimora {
+
+Canvas& Canvas::image(const Image& image) {
+    drawImage(image, image.area.getLeft(), image.area.getTop());
+    return *this;
+}
+
+Drawable& Canvas::image(const Image& image, double x, double y) {
+    drawImage(image, x, y);
+    return *this;
+}
+
+// The opacity goes into the destination alpha of a box one pixel larger than the image, and the
+// image is drawn weighted by it: image × alpha + picture × (1 − alpha).
+Canvas& Canvas::image(const Image& image, double alpha) {
+    const Color clearAlpha(1, 1, 1, 0, true);
+    const Color alphaColor(0, 0, 0, alpha);
+    const Rectangle& area = image.area;
+    Rectangle box;
+    box.set(area.getLeft() - 1, area.getTop() - 1, area.getRight() + 1, area.getBottom() + 1);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    rect(box, clearAlpha);
+    glBlendFunc(GL_ONE, GL_ONE);
+    rect(box, alphaColor);
+    glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
+    this->image(image);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPopAttrib();
+    return *this;
+}
+
+// OpenGL hands the rows over bottom-up, 4-byte aligned, which is the image's own layout, so
+// image row 0 is the block's top row. A block narrower or lower than the image fills the image's
+// top-left corner, its rows laid at the image's own row length; the rest keeps its pixels.
+void Canvas::to(Image& image, const Rectangle& source) {
+    Rectangle block = source;
+    const int width = static_cast<int>(source.getWidth());
+    const int height = static_cast<int>(source.getHeight());
+    if (!image.allocated) image.set(source, Image::RGB, Image::BYTE);
+    if (image.width != width || image.height != height) {
+        block.resize(std::min(width, image.width), std::min(height, image.height));
+        block.centering(source.getDatum());
+    }
+    const int blockHeight = static_cast<int>(block.getHeight());
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ROW_LENGTH, image.width);
+    glPixelStorei(GL_PACK_SKIP_ROWS, image.height - blockHeight);
+    glReadBuffer(GL_BACK);
+    glReadPixels(static_cast<int>(block.getLeft()), static_cast<int>(this->height - block.getBottom() - 1),
+                 static_cast<int>(block.getWidth()), blockHeight, APIImageProperties::PixCompGL_[image.pixcomp],
+                 APIImageProperties::PixPrecGL_[image.pixprec], image.getBitmapPtr());
+    glPopClientAttrib();
+}
+
+}  // namespace Stimora
