@@ -16,12 +16,12 @@ void unbindFromThread() {
     if (Display* x = glXGetCurrentDisplay()) glXMakeContextCurrent(x, None, None, nullptr);
 }
 
-// Covers the capture window, with the visual of the context's configuration.
-bool makeFullScreenWindow(CGLContextObj context, const CaptureWindow& capture) {
+// Fills the parent window, with the visual of the context's configuration.
+bool makeDrawableWindow(CGLContextObj context, Display* parentX, Window parent) {
     Window root;
     int left, top;
     unsigned int width, height, border, depth;
-    if (!XGetGeometry(capture.x, capture.window, &root, &left, &top, &width, &height, &border, &depth)) return false;
+    if (!XGetGeometry(parentX, parent, &root, &left, &top, &width, &height, &border, &depth)) return false;
     XVisualInfo* visual = glXGetVisualFromFBConfig(context->x, context->config);
     if (!visual) return false;
     X11ErrorTrap trap(context->x);
@@ -29,7 +29,7 @@ bool makeFullScreenWindow(CGLContextObj context, const CaptureWindow& capture) {
     XSetWindowAttributes attributes = {};
     attributes.colormap = context->colormap;
     attributes.background_pixel = BlackPixel(context->x, DefaultScreen(context->x));
-    context->window = XCreateWindow(context->x, capture.window, 0, 0, width, height, 0, visual->depth, InputOutput,
+    context->window = XCreateWindow(context->x, parent, 0, 0, width, height, 0, visual->depth, InputOutput,
                                     visual->visual, CWColormap | CWBorderPixel | CWBackPixel, &attributes);
     XFree(visual);
     XMapWindow(context->x, context->window);
@@ -42,6 +42,15 @@ bool makeFullScreenWindow(CGLContextObj context, const CaptureWindow& capture) {
 }
 
 }  // namespace
+
+CGLError attachDrawable(CGLContextObj context, Display* parentX, Window parent) {
+    if (!makeDrawableWindow(context, parentX, parent)) return kCGLBadDrawable;
+    if (currentContext == context) {
+        if (!bindToWindow(context)) return kCGLBadContext;
+        applySwapInterval(context);
+    }
+    return kCGLNoError;
+}
 
 extern "C" {
 
@@ -78,12 +87,8 @@ CGLError CGLSetFullScreen(CGLContextObj ctx) {
     if (!ctx->fullScreen) return kCGLBadFullScreen;
     if (ctx->window) return kCGLNoError;
     CaptureWindow capture = captureWindowOf(ctx->display);
-    if (!capture.window || !makeFullScreenWindow(ctx, capture)) return kCGLBadDrawable;
-    if (currentContext == ctx) {
-        if (!bindToWindow(ctx)) return kCGLBadContext;
-        applySwapInterval(ctx);
-    }
-    return kCGLNoError;
+    if (!capture.window) return kCGLBadDrawable;
+    return attachDrawable(ctx, capture.x, capture.window);
 }
 
 CGLError CGLFlushDrawable(CGLContextObj ctx) {

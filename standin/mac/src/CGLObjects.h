@@ -31,3 +31,8 @@ bool serverHasSwapControl(Display* x);
 // Gives the drawable of the context, current on the calling thread, the interval that was set
 // for it; false when every extension refuses.
 bool applySwapInterval(CGLContextObj context);
+
+// Gives the context a drawable: a window that fills parent (a window of the connection
+// parentX), bound at once when the context is current on the calling thread. Full-screen
+// contexts fill their capture window, AGL contexts their Carbon window.
+CGLError attachDrawable(CGLContextObj context, Display* parentX, Window parent);

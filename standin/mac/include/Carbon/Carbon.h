@@ -3,6 +3,7 @@
 #include <ApplicationServices/ApplicationServices.h>
 #include <CoreServices/CoreServices.h>
 #include <HIToolbox/Events.h>
+#include <HIToolbox/MacWindows.h>
 
 #ifdef __cplusplus
 extern "C" {

@@ -3,6 +3,7 @@
 // over FreeType and fontconfig.
 #include <CoreGraphics/CGContext.h>
 #include <CoreServices/CoreServices.h>
+#include <QD/Quickdraw.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -11,14 +12,6 @@ extern "C" {
 typedef SInt32 Fixed;  // 16.16 fixed point
 typedef unsigned long ItemCount;
 typedef unsigned long ByteCount;
-
-// A QuickDraw rectangle: y grows downward.
-typedef struct {
-    short top;
-    short left;
-    short bottom;
-    short right;
-} Rect;
 
 enum {
     kATSUInvalidTextLayoutErr = -8790,
