@@ -66,13 +66,30 @@ private:
     void releaseDisplay();
 };
 
-// The Mac has no windowed canvas: the windowed forms refuse with a clear error.
+// A window above the other windows, on the main display's metrics, with the display's mode and
+// cursor left alone; its gamma is the main display's.
 class APICanvasPropertiesWindow : public APICanvasProperties {
 public:
+    // At the display area's left + 10, top + 10.
     APICanvasPropertiesWindow(int width, int height, const Display& display);
+    // At this place, in global coordinates.
     APICanvasPropertiesWindow(int left, int top, int width, int height);
+    ~APICanvasPropertiesWindow() override;
+
     void flip() override;
     void waitRefresh() override;
+
+    void closeWindow();
+
+private:
+    void openWindow(int left, int top, int width, int height);
+    void readDisplayMetrics();
+    void createWindow(int left, int top, int width, int height);
+    void createContext();
+
+    struct WindowNative;
+    WindowNative* windowNative;  // owned
+    int globalTop;  // the window's first row, in global coordinates
 };
 
 }  // namespace Stimora

@@ -1,17 +1,11 @@
 #include <OpenGL/gl.h>
 
 #include "APICanvasPropertiesNative.h"
+#include "DestinationAlpha.h"
 #include "DisplayModeRate.h"
 #include "core/ApplicationInterfaces/Exception.h"
 
 namespace Stimora {
-
-namespace {
-
-// Masks, text and blends work through destination alpha: a context without it would draw
-// wrong pictures.
-const GLint neededAlphaBits = 8;
-}  // namespace
 
 APICanvasPropertiesFullscreen::APICanvasPropertiesFullscreen() {
     CGDirectDisplayID display = CGMainDisplayID();
@@ -78,12 +72,9 @@ void APICanvasPropertiesFullscreen::createContext(unsigned display) {
     opened = true;
     CGLDestroyPixelFormat(pixelFormat);
 
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    if (alphaBits < neededAlphaBits) {
+    if (!currentContextHasDestinationAlpha()) {
         destroyCanvasInstance();
-        throw Exception(typeid(*this), "API ERROR",
-                        "API Error (the OpenGL context has fewer than 8 bits of destination alpha).");
+        throw missingDestinationAlpha(typeid(*this));
     }
 }
 
@@ -115,16 +106,5 @@ void APICanvasPropertiesFullscreen::waitRefresh() {
     CGDisplayWaitForBeamPositionOutsideLines(native->display, 1, height - 1);
     CGDisplayWaitForBeamPositionOutsideLines(native->display, 0, 1);
 }
-
-APICanvasPropertiesWindow::APICanvasPropertiesWindow(int, int, const Display&) {
-    throw Exception(typeid(APICanvasPropertiesWindow), "API Error", "A windowed canvas is not available on the Mac.");
-}
-
-APICanvasPropertiesWindow::APICanvasPropertiesWindow(int, int, int, int) {
-    throw Exception(typeid(APICanvasPropertiesWindow), "API Error", "A windowed canvas is not available on the Mac.");
-}
-
-void APICanvasPropertiesWindow::flip() {}
-void APICanvasPropertiesWindow::waitRefresh() {}
 
 }  // namespace Stimora
