@@ -1,6 +1,8 @@
 #include <AGL/agl.h>
 #include <Carbon/Carbon.h>
 
+#include <algorithm>
+
 #include "APICanvasPropertiesNative.h"
 #include "DestinationAlpha.h"
 #include "DisplayModeRate.h"
@@ -127,11 +129,12 @@ void APICanvasPropertiesWindow::closeWindow() {
 
 void APICanvasPropertiesWindow::flip() { aglSwapBuffers(windowNative->context); }
 
-// Only the window's own rows need the beam away from them.
+// Only the window's own rows need the beam away from them; rows above the display are none.
 void APICanvasPropertiesWindow::waitRefresh() {
     CGRect display = CGDisplayBounds(native->display);
     int firstRow = globalTop - static_cast<int>(display.origin.y);
-    CGDisplayWaitForBeamPositionOutsideLines(native->display, firstRow, firstRow + height - 1);
+    CGDisplayWaitForBeamPositionOutsideLines(native->display, std::max(firstRow, 0),
+                                             std::max(firstRow + height - 1, 0));
 }
 
 }  // namespace Stimora
