@@ -11,6 +11,7 @@ namespace Stimora {
 
 class APIDisplayProperties;
 class Canvas;
+class Letters;
 class Image;
 
 // One physical display, with the platform's handle for it, and the static drawing front end
@@ -80,6 +81,13 @@ public:
     static void setProgressBar(const Rectangle& area, Color bar, Color background);
     static void setProgressBar(double left, double top, double right, double bottom, Color bar, Color background);
     static void progressbar(double ratio);
+    // Text in the canvas's bitmap font, in an outline font through its message cache, or of a
+    // letters object.
+    static void msg(const char* text, double x, double y, Color color, int align, double width);
+    static void msg(const char* text, double x, double y, Color color);
+    static void msg(const std::string& text, double x, double y, Color color, int align, double width);
+    static void msg(const std::wstring& text, double x, double y, const Color& color, int align, double width);
+    static void msg(Letters& letters, double x, double y, const Color& color, int align, double width);
     static void resetCounters();
     static void startCounting();
     static void stopCounting();

@@ -84,6 +84,20 @@ void Display::setProgressBar(double left, double top, double right, double botto
 }
 void Display::progressbar(double ratio) { canvas().progressbar(ratio); }
 
+void Display::msg(const char* text, double x, double y, Color color, int align, double width) {
+    canvas().msg(text, x, y, color, align, width);
+}
+void Display::msg(const char* text, double x, double y, Color color) { canvas().msg(text, x, y, color); }
+void Display::msg(const std::string& text, double x, double y, Color color, int align, double width) {
+    canvas().msg(text, x, y, color, align, width);
+}
+void Display::msg(const std::wstring& text, double x, double y, const Color& color, int align, double width) {
+    canvas().msg(text, x, y, color, align, width);
+}
+void Display::msg(Letters& letters, double x, double y, const Color& color, int align, double width) {
+    canvas().msg(letters, x, y, color, align, width);
+}
+
 void Display::resetCounters() { canvas().resetCounters(); }
 void Display::startCounting() { canvas().startCounting(); }
 void Display::stopCounting() { canvas().stopCounting(); }

@@ -6,6 +6,7 @@
 #include "APICanvasProperties.h"
 #include "core/graphic/GLContextRegistry.h"
 #include "core/graphic/Group.h"
+#include "core/graphic/Letters.h"
 #include "core/graphic/OpenGL.h"
 #include "core/graphic/ShapeColored.h"
 #include "core/math/Pi.h"
@@ -121,19 +122,29 @@ void Canvas::initProperties() {
     initPrimitives();
     clearColor = Color::black;
     area.set(width, height);
+    loadFontMinimum();
     if (!api->vsyncAvailable) addVsyncBanner();
 }
 
 void Canvas::initPrimitives() { setFillOvalPrimitives(); }
 
-// A red bar at the bottom centre of every frame, telling that frames are not tied to the
-// display's refresh.
+// A red bar at the bottom centre of every frame, telling in white that frames are not tied to
+// the display's refresh.
 void Canvas::addVsyncBanner() {
     Shape::Colored<Rectangle>* banner = new Shape::Colored<Rectangle>(600, 20);
     ownedFigures.push_back(banner);
     banner->centering(getCenter().x, getHeight() - 20, 0);
     banner->fill = Color::red;
+
+    Shape::Colored<Letters>* text = new Shape::Colored<Letters>(
+        L"Executing without synchronization with Monitor Vsync", Font(12.0, 400, Font::normal, L"default"));
+    ownedFigures.push_back(text);
+    text->centering(banner->getDatum());
+    text->shift(0, 5, 0);
+    text->fill = Color::white;
+
     billboardList.push_back(banner);
+    billboardList.push_back(text);
 }
 
 void Canvas::release() {

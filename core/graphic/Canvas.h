@@ -180,6 +180,18 @@ public:
     Canvas& setProgressBar(const Rectangle& area, Color bar, Color background);
     Canvas& setProgressBar(double left, double top, double right, double bottom, Color bar, Color background);
     void progressbar(double ratio);
+
+    // Text: outline-font letters rendered by the platform, and the built-in bitmap font.
+    bool msg(Letters& letters, double x, double y, const Color& color, int align, double width);
+    // Through the message cache, which keeps the ten texts made last.
+    bool msg(const std::wstring& text, double x, double y, const Color& color, int align, double width);
+    // In the bitmap font, wrapped at the width (the canvas's edge when none is given, <= 0);
+    // returns the number of lines drawn.
+    int msg(const char* text, double x, double y, const Color& color, int align, double width);
+    Canvas& msg(const char* text, double x, double y, const Color& color);
+    Canvas& msg(const std::string& text, double x, double y, const Color& color, int align, double width);
+    void cacheLetters(Letters& letters, bool on);
+    void loadFontMinimum();
     // Reads a block of the back buffer into the image: an image without pixels becomes an RGB
     // byte image of the block's size; a smaller one receives the middle of the block.
     void to(Image& image, const Rectangle& source);

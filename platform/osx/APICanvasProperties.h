@@ -3,7 +3,9 @@
 
 namespace Stimora {
 
+class Color;
 class Display;
+class Letters;
 
 // The Mac half of a canvas: a captured display in the requested mode with a full-screen CGL
 // context. The Quartz and CGL objects live in Native, so that the portable canvas reads this
@@ -21,6 +23,11 @@ public:
     void setGammaTable(const std::vector<double>& r, const std::vector<double>& g,
                        const std::vector<double>& b);
     int getGammaMode() const { return gammaMode; }
+
+    // Text: ATSUI renderings cached as textures, drawn through destination alpha.
+    void cacheLetters(Letters& letters);
+    void uncacheLetters(Letters& letters);
+    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
 
     bool vsyncAvailable;
     bool opened;

@@ -4,7 +4,9 @@
 
 namespace Stimora {
 
+class Color;
 class Display;
+class Letters;
 
 // The Windows half of a canvas: the display mode, the canvas window, the pixel format and the
 // WGL context, the buffer swap and the display's gamma ramp. The window-system handles live in
@@ -41,6 +43,11 @@ public:
     static void gammaValueRamp(double gammaR, double gammaG, double gammaB, uint16_t* ramp);
     static void gammaTableRamp(const std::vector<double>& r, const std::vector<double>& g,
                                const std::vector<double>& b, uint16_t* ramp);
+
+    // Text: outline-font display lists built, released and drawn in this canvas's context.
+    void cacheLetters(Letters& letters);
+    static void uncacheLetters(Letters& letters);
+    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
 
     bool opened;
     bool vsyncAvailable;

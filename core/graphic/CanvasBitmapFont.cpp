@@ -1,0 +1,117 @@
+// The canvas's built-in bitmap font: 128 glyph images cached as textures in every canvas's
+// context, and messages drawn with them through destination alpha.
+#include "core/graphic/Canvas.h"
+#include "core/graphic/Font.h"
+#include "core/graphic/Image.h"
+#include "core/graphic/OpenGL.h"
+
+namespace Stimora {
+
+Image* Font::font_minimum = nullptr;
+bool Font::initialized = false;
+
+// Black glyphs whose alpha is the ink: drawn onto a cleared alpha they leave the colour alone
+// and mark where the text goes.
+void Font::initializeFontMinimum() {
+    if (initialized) return;
+    font_minimum = new Image[128];
+    for (int c = 0; c < 128; ++c) {
+        const int columns = font_minimum_proportion[c] - 1;
+        Image& glyph = font_minimum[c];
+        glyph.set(columns, 7, Image::RGBA, Image::BYTE);
+        for (int row = 0; row < 7; ++row) {
+            const unsigned char bits = font_minimum_GEN[7 * c + row];
+            for (int k = 0; k < columns; ++k) glyph.alpha(k, row, k < 8 && (bits >> (7 - k)) & 1 ? 1.0 : 0.0);
+        }
+    }
+    initialized = true;
+}
+
+void Canvas::loadFontMinimum() {
+    if (!Font::initialized) Font::initializeFontMinimum();
+    for (int c = 0; c < 128; ++c) Font::font_minimum[c].cache(true);
+}
+
+namespace {
+
+// A code of 128 or above has no glyph and takes no room.
+int advanceOf(unsigned char code) { return code < 128 ? Font::font_minimum_proportion[code] : 0; }
+
+bool endsLine(unsigned char code) { return code == 0 || code == '\r' || code == '\n'; }
+
+// The room for one line: the given width, or what lies between x and the canvas's edge the
+// alignment grows toward.
+int lineLimit(int align, double x, double width, int canvasWidth) {
+    if (width > 0) return static_cast<int>(width);
+    switch (align) {
+        case 1: return static_cast<int>(x > canvasWidth / 2 ? 2 * (canvasWidth - x) : 2 * x);
+        case 2: return static_cast<int>(x);
+        default: return static_cast<int>(canvasWidth - x);
+    }
+}
+
+}  // namespace
+
+// Lines break where a line reaches the width, whatever the character, and at a carriage
+// return, a line feed or both; each line is 8 pixels below the one before. Within a line's box
+// the destination alpha is cleared, the glyphs add their ink to it, the text's alpha scales it,
+// and the colour is laid over the box weighted by it, so only the glyphs take the colour.
+int Canvas::msg(const char* text, double x, double y, const Color& color, int align, double width) {
+    const Color clearAlpha(1, 1, 1, 0, true);
+    const Color scaleAlpha(1, 1, 1, color.getA(), true);
+    const unsigned char* next = reinterpret_cast<const unsigned char*>(text);
+    const int limit = lineLimit(align, x, width, this->width);
+    int lines = 0;
+
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
+    glEnable(GL_BLEND);
+    while (*next != 0) {
+        const unsigned char* start = next;
+        int sum = 0;
+        while (limit > 0 && !endsLine(*next)) {
+            sum += advanceOf(*next++);
+            if (sum >= limit) break;
+        }
+        // With no room at all no character ever fits: the rest cannot be drawn.
+        if (next == start && !endsLine(*next)) break;
+
+        const double shift = align == 1 ? sum / 2 : align == 2 ? sum : 0;
+        const double lx = x - shift + 3;
+        const double ly = y + 8 * lines - 8;
+        Rectangle box;
+        box.set(lx - 4, ly, lx + sum, ly + 8);
+
+        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+        rect(box, clearAlpha);
+        glBlendFunc(GL_ONE, GL_ONE);
+        int offset = 0;
+        for (const unsigned char* c = start; c != next; ++c) {
+            if (*c < 128) drawImage(Font::font_minimum[*c], lx + offset, ly);
+            offset += advanceOf(*c);
+        }
+        if (color.getA() != 1.0) {
+            glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+            rect(box, scaleAlpha);
+        }
+        glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
+        rect(box, color);
+
+        if (*next == '\r') ++next;
+        if (*next == '\n') ++next;
+        ++lines;
+    }
+    glPopAttrib();
+    return lines;
+}
+
+Canvas& Canvas::msg(const char* text, double x, double y, const Color& color) {
+    msg(text, x, y, color, 0, -1.0);
+    return *this;
+}
+
+Canvas& Canvas::msg(const std::string& text, double x, double y, const Color& color, int align, double width) {
+    msg(text.c_str(), x, y, color, align, width);
+    return *this;
+}
+
+}  // namespace Stimora

@@ -1,0 +1,19 @@
+#include "core/graphic/Font.h"
+
+namespace Stimora {
+
+Font::Font() : size(20.0), weight(400), style(normal) {}
+
+// "default" names the platform's face as it is now: a later change of the default does not
+// reach a font already made.
+Font::Font(double size, int weight, Style style, std::wstring family) : size(size), weight(weight), style(style) {
+    if (family == L"default") {
+        this->family.push_back(default_font.family[0]);
+    } else {
+        this->family.push_back(family);
+    }
+}
+
+Font::~Font() {}
+
+}  // namespace Stimora

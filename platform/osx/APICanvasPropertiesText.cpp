@@ -1,0 +1,28 @@
+// The canvas's side of Mac text: each letters object holds one APIFontProperties.
+#include "APIFontProperties.h"
+
+#include "APICanvasProperties.h"
+#include "core/graphic/Letters.h"
+
+namespace Stimora {
+
+// Caching again (after a new text or font) renders anew, so that what is drawn and measured is
+// always the letters' present text.
+void APICanvasProperties::cacheLetters(Letters& letters) {
+    uncacheLetters(letters);
+    letters.fontProperties.push_back(new APIFontProperties);
+    letters.fontProperties[0]->cache_on_image(letters);
+}
+
+void APICanvasProperties::uncacheLetters(Letters& letters) {
+    if (letters.fontProperties.empty()) return;
+    delete letters.fontProperties[0];
+    letters.fontProperties.clear();
+}
+
+// Letters without a rendering draw nothing. Alignment is the caller's.
+void APICanvasProperties::drawLetters(const Letters& letters, double x, double y, const Color& color, int, double) {
+    if (!letters.fontProperties.empty()) letters.fontProperties[0]->draw_cached_image(x, y, color);
+}
+
+}  // namespace Stimora

@@ -1,0 +1,117 @@
+// Windows outline fonts: the display lists of a letters object, their index arrays, the glyph
+// metrics behind the measure, and the refusal to draw what is not cached.
+#include "APIFontProperties.h"
+#include "core/graphic/canvas/CanvasFixture.h"
+
+using namespace Stimora;
+
+Canvas* CanvasSuite::canvas_ = nullptr;
+
+namespace {
+
+const Color opaqueWhite(1, 1, 1, 1, true);
+
+Font sized(double size) { return Font(size, 400, Font::normal, L"default"); }
+
+std::string refusalOf(Letters& letters, Canvas& canvas) {
+    try {
+        letters.draw(opaqueWhite, canvas);
+    } catch (Exception& e) {
+        return e.message;
+    }
+    return "(nothing thrown)";
+}
+
+}  // namespace
+
+TEST(OutlineFontDefaults, TheDefaultFaceIsMsUiGothicAt20Pixels) {
+    EXPECT_EQ(Font::default_font.size, 20.0);
+    EXPECT_EQ(Font::default_font.weight, 400);
+    EXPECT_EQ(Font::default_font.style, Font::normal);
+    EXPECT_EQ(Font::default_font.family, std::vector<std::wstring>{L"MS UI Gothic"});
+    EXPECT_EQ(APIFontProperties::default_face_, L"MS UI Gothic");
+    EXPECT_EQ(Font(12.0, 400, Font::normal, L"default").family, std::vector<std::wstring>{L"MS UI Gothic"});
+}
+
+using OutlineFonts = CanvasSuite;
+
+TEST_F(OutlineFonts, TextsOfUpTo100CharactersShareOneIndexArray) {
+    struct Case {
+        size_t length;
+        bool shared;
+    } cases[] = {{1, true}, {100, true}, {101, false}, {250, false}};
+    for (const Case& c : cases) {
+        Letters text(std::wstring(c.length, L'x'), sized(20));
+        ASSERT_EQ(text.fontProperties.size(), 1u);
+        const APIFontProperties& lists = *text.fontProperties[0];
+        EXPECT_TRUE(lists.cached);
+        EXPECT_EQ(lists.count, static_cast<int>(c.length));
+        EXPECT_EQ(lists.indices == APIFontProperties::sharedIndices, c.shared) << c.length;
+        for (size_t i = 0; i < c.length; ++i) ASSERT_EQ(lists.indices[i], i) << c.length;
+        text.cache(false);
+        EXPECT_FALSE(lists.cached);
+        EXPECT_EQ(lists.count, 0);
+        EXPECT_EQ(lists.indices, nullptr);
+        EXPECT_EQ(text.fontProperties.size(), 1u) << "the object stays with the letters";
+    }
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(APIFontProperties::sharedIndices[i], i);
+}
+
+TEST_F(OutlineFonts, TheMeasureIsTheSumOfTheAdvancesInEmsTimesTheSize) {
+    Letters a(L"A", sized(20)), space(L" ", sized(20)), spaced(L"A A", sized(20));
+    const APIFontProperties& lists = *spaced.fontProperties[0];
+    EXPECT_NEAR(spaced.width, lists.advance * 20, 1e-9);
+    EXPECT_NEAR(spaced.height, lists.height * 20, 1e-9);
+    EXPECT_GT(space.width, 0.0) << "a space advances by its cell increment";
+    EXPECT_NEAR(spaced.width, 2 * a.width + space.width, 1e-6);
+    EXPECT_LT(lists.height, 1.0) << "a capital's black box is less than an em";
+
+    Letters empty(L"", sized(20));
+    ASSERT_EQ(empty.fontProperties.size(), 1u);
+    EXPECT_TRUE(empty.fontProperties[0]->cached);
+    EXPECT_EQ(empty.fontProperties[0]->count, 0);
+    EXPECT_EQ(empty.width, 0.0);
+    EXPECT_EQ(empty.height, 0.0);
+}
+
+// The em square is scaled to the size, mirrored so that the glyphs rise from the baseline.
+TEST_F(OutlineFonts, DrawingScalesTheEmToTheSize) {
+    int heights[2];
+    const double sizes[] = {20, 40};
+    for (int i = 0; i < 2; ++i) {
+        canvas().clear(Color::black, Canvas::BACK);
+        Letters text(L"H", sized(sizes[i]));
+        text.setDatum(Point(100, 200, 0));
+        text.draw(opaqueWhite, canvas());
+        std::vector<int> ink = backBuffer().boundsNot(black);
+        EXPECT_EQ(ink[3], 199) << sizes[i];
+        heights[i] = ink[3] - ink[1] + 1;
+    }
+    EXPECT_NEAR(heights[1], 2 * heights[0], 1);
+}
+
+TEST_F(OutlineFonts, AFontWithoutFamilyOrWeightIsMsUiGothicAt400) {
+    Font noFamily;
+    Font noWeight(20.0, 0, Font::normal, L"MS UI Gothic");
+    Letters plain(L"Weight", Font(20.0, 400, Font::normal, L"MS UI Gothic"));
+    Letters fromNoFamily(L"Weight", noFamily);
+    Letters fromNoWeight(L"Weight", noWeight);
+    EXPECT_EQ(fromNoFamily.width, plain.width);
+    EXPECT_EQ(fromNoWeight.width, plain.width);
+}
+
+TEST_F(OutlineFonts, TextThatIsNotCachedIsRefused) {
+    const std::string refusal = "Please ask to developpers to implement drawing uncached Letters.";
+    Letters released(L"HIT", sized(20));
+    released.setDatum(Point(100, 100, 0));
+    released.cache(false);
+    EXPECT_EQ(refusalOf(released, canvas()), refusal);
+
+    Letters neverCached;
+    EXPECT_TRUE(neverCached.fontProperties.empty());
+    EXPECT_EQ(refusalOf(neverCached, canvas()), refusal);
+
+    released.cache(true);
+    EXPECT_EQ(refusalOf(released, canvas()), "(nothing thrown)");
+    EXPECT_GT(backBuffer().countNot(black), 0);
+}
