@@ -111,6 +111,7 @@ helper_pid=""
 "$probe" 3 >"$work/normal.out" 2>"$work/normal.err" &
 probe_pid=$!
 if wait_for_output "$work/normal.out" drawing 60; then
+  sleep 0.5
   screenshot normal
   expect_picture normal
 else
