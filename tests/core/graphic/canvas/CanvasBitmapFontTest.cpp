@@ -39,7 +39,7 @@ std::function<Rgba(int, int)> allBlack() {
 
 using BitmapFont = CanvasSuite;
 
-TEST(BitmapFontTable, HasTheRowsAndAdvancesOfThePart) {
+TEST(BitmapFontTable, FixesTheBitOrderAndTheAdvanceWidths) {
     struct Case {
         int code;
         int advance;
