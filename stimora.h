@@ -5,4 +5,5 @@
 #include "core/graphic/stimora_g_fundamental.h"
 #include "core/graphic/stimora_g_shape.h"
 #include "core/devices/Display.h"
+#include "core/devices/HumanInterfaceDevice.h"
 #include "core/graphic/Canvas.h"

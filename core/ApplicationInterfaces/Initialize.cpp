@@ -2,6 +2,7 @@
 
 #include "core/ApplicationInterfaces/File.h"
 #include "core/ApplicationInterfaces/PlatformStartup.h"
+#include "core/devices/HumanInterfaceDevice.h"
 #include "core/math/Random.h"
 
 namespace Stimora {
@@ -13,6 +14,8 @@ void initialize() {
         randomize();
         PlatformStartup::initializeApplicationState();
         PlatformStartup::initializeClock();
+        HumanInterfaceDevice::initialize();
+        PlatformStartup::startInputListener();
         File::initialize();
     }
     is_initialized = true;

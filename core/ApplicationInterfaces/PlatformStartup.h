@@ -11,5 +11,9 @@ void initializeApplicationState();
 // Takes the rate of the high-resolution counter where the platform's clock needs one.
 void initializeClock();
 
+// Starts the task that samples the keyboard and mouse where the platform has one; where input is
+// polled at each question, nothing.
+void startInputListener();
+
 }  // namespace PlatformStartup
 }  // namespace Stimora

@@ -3,6 +3,7 @@
 
 #include "APICanvasProperties.h"
 #include "core/ApplicationInterfaces/Exception.h"
+#include "core/devices/Mouse.h"
 #include "core/graphic/Canvas.h"
 #include "core/graphic/Figure.h"
 #include "core/graphic/OpenGL.h"
@@ -16,6 +17,7 @@ void Canvas::flip(int frames) {
 
     // A figure appended while the list is drawn is drawn in the same flip.
     for (size_t i = 0; i < billboardList.size(); ++i) billboardList[i]->draw(*this);
+    Mouse::drawPointer();
     glFinish();
 
     // Spin on the clock until the picture on screen has stayed as long as it was asked to.

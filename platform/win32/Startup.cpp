@@ -8,4 +8,7 @@ void PlatformStartup::initializeApplicationState() { APIApplicationProperties::s
 
 void PlatformStartup::initializeClock() { Clock::initialize(); }
 
+// Every key or button question pumps the message queue itself.
+void PlatformStartup::startInputListener() {}
+
 }  // namespace Stimora

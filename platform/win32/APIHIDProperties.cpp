@@ -1,0 +1,64 @@
+#include "APIHIDProperties.h"
+
+#include <windows.h>
+
+#include "APIMouseProperties.h"
+#include "core/devices/Keyboard.h"
+#include "core/devices/Mouse.h"
+
+namespace Stimora {
+
+namespace {
+
+void buttonDown(const Mouse::Button& button) {
+    APIMouseProperties::buttonstate[Mouse::pressed * 3 + button.number] = 1;
+    APIMouseProperties::buttonstate[Mouse::pushed * 3 + button.number] = 1;
+}
+
+void buttonUp(const Mouse::Button& button) {
+    APIMouseProperties::buttonstate[Mouse::released * 3 + button.number] = 1;
+    APIMouseProperties::buttonstate[Mouse::pressed * 3 + button.number] = 0;
+}
+
+void handle(MSG& message) {
+    switch (message.message) {
+    case WM_DESTROY:
+    case WM_CLOSE:
+    case WM_QUIT:
+        // At once, without destructors: the window is going or gone, and nothing may draw again.
+        ExitProcess(1);
+    case WM_SYSKEYDOWN:
+        if (message.wParam == VK_F4) PostQuitMessage(0);
+        break;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        // Keys are read from the keyboard snapshot; translating them would only queue
+        // character messages that nobody takes.
+        break;
+    case WM_LBUTTONDOWN: buttonDown(Mouse::left); break;
+    case WM_LBUTTONUP: buttonUp(Mouse::left); break;
+    case WM_RBUTTONDOWN: buttonDown(Mouse::right); break;
+    case WM_RBUTTONUP: buttonUp(Mouse::right); break;
+    case WM_MBUTTONDOWN: buttonDown(Mouse::middle); break;
+    case WM_MBUTTONUP: buttonUp(Mouse::middle); break;
+    default:
+        // WM_PAINT among them: a paint message left undispatched would come back forever.
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+}  // namespace
+
+void APIHIDProperties::initialize() {}
+void APIHIDProperties::startListener() {}
+void APIHIDProperties::stopListener() {}
+
+void APIHIDProperties::pollMessage() {
+    MSG message;
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) handle(message);
+    Keyboard::update();
+    Mouse::update();
+}
+
+}  // namespace Stimora

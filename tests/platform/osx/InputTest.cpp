@@ -1,0 +1,234 @@
+// Keys and clicks sent to the X screen from outside with xdotool (XTEST), as a person at the
+// keyboard would, and read back through the front end from the tables that the listener task
+// started at start-up keeps.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "APIHIDProperties.h"
+#include "APIKeyboardProperties.h"
+#include "stimora.h"
+
+using namespace Stimora;
+
+namespace {
+
+// Polls until the condition holds or the patience runs out; a loaded machine only makes the
+// wait longer.
+template <class Condition>
+bool eventually(Condition condition, std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return condition();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+void xdotool(const std::string& arguments) {
+    const std::string command = "xdotool " + arguments;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// Whatever a test holds down is let go afterwards, even when it fails, so that no key stays
+// down for the next test; edges left over are forgotten before each test.
+class MacInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need an X server in DISPLAY";
+        Keyboard::clear();
+        Mouse::clear();
+    }
+    void TearDown() override {
+        for (const std::string& key : keysDown) xdotool("keyup " + key);
+        for (const std::string& button : buttonsDown) xdotool("mouseup " + button);
+        eventually([] { return !Mouse::left.pressed(); });
+        Keyboard::clear();
+        Mouse::clear();
+    }
+
+    void keyDown(const std::string& key) {
+        keysDown.push_back(key);
+        xdotool("keydown " + key);
+    }
+    void keyUp(const std::string& key) { xdotool("keyup " + key); }
+    void buttonDown(const std::string& button) {
+        buttonsDown.push_back(button);
+        xdotool("mousedown " + button);
+    }
+    void buttonUp(const std::string& button) { xdotool("mouseup " + button); }
+
+private:
+    std::vector<std::string> keysDown;
+    std::vector<std::string> buttonsDown;
+};
+
+}  // namespace
+
+TEST_F(MacInput, StartUpStartsTheListenerOnce) {
+    EXPECT_TRUE(HumanInterfaceDevice::runningHIDListner);
+    void* const task = APIHIDProperties::inputListnerTask;
+    EXPECT_NE(task, nullptr);
+    HumanInterfaceDevice::startListener();
+    EXPECT_EQ(APIHIDProperties::inputListnerTask, task);
+}
+
+TEST_F(MacInput, KeysAreBoundToTheirMacKeyCodesInTheSwappedWords) {
+    struct Case {
+        const char* name;
+        Keyboard::Key key;
+        APIKeyboardProperties::BINDING binding;
+    } cases[] = {
+        {"esc 0x35", Keyboard::esc, {1, 1u << 13}},
+        {"up 0x7E", Keyboard::up, {3, 1u << 6}},
+        {"a 0x00", Keyboard::a, {0, 1u << 24}},
+        {"equal, unbound", Keyboard::equal, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const APIKeyboardProperties::BINDING bound = APIKeyboardProperties::keybinder[c.key.number];
+        EXPECT_EQ(bound.word, c.binding.word) << c.name;
+        EXPECT_EQ(bound.mask, c.binding.mask) << c.name;
+    }
+}
+
+TEST_F(MacInput, AHeldKeyIsPressedAtEveryReadAndPushedOnce) {
+    keyDown("Escape");
+    ASSERT_TRUE(eventually([] { return Keyboard::esc.pressed(); }));
+    EXPECT_TRUE(Keyboard::esc.pushed());
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(Keyboard::esc.pressed());
+        EXPECT_FALSE(Keyboard::esc.pushed());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    keyUp("Escape");
+    ASSERT_TRUE(eventually([] { return !Keyboard::esc.pressed(); }));
+    EXPECT_TRUE(Keyboard::esc.released());
+    EXPECT_FALSE(Keyboard::esc.released());
+    EXPECT_FALSE(Keyboard::esc.pushed());
+}
+
+TEST_F(MacInput, APressAndReleaseBetweenTwoReadsIsReportedOnceEach) {
+    keyDown("space");
+    ASSERT_TRUE(eventually([] { return Keyboard::spc.pressed(); }));
+    keyUp("space");
+    ASSERT_TRUE(eventually([] { return !Keyboard::spc.pressed(); }));
+    EXPECT_TRUE(Keyboard::spc.pushed());
+    EXPECT_FALSE(Keyboard::spc.pushed());
+    EXPECT_TRUE(Keyboard::spc.released());
+    EXPECT_FALSE(Keyboard::spc.released());
+}
+
+TEST_F(MacInput, KeysReadTheirMacKeyCodes) {
+    // The X keyboard reads as a US Mac keyboard; the punctuation keys are bound as on a
+    // Japanese one, so the US legends name other keys here.
+    struct Case {
+        const char* symbol;
+        Keyboard::Key key;
+    } cases[] = {
+        {"a", Keyboard::a},           {"z", Keyboard::z},            {"0", Keyboard::zero},
+        {"5", Keyboard::five},        {"Return", Keyboard::rtn},     {"Up", Keyboard::up},
+        {"Left", Keyboard::left},     {"KP_5", Keyboard::pad5},      {"KP_Add", Keyboard::padplus},
+        {"KP_Enter", Keyboard::padenter}, {"KP_Equal", Keyboard::padequal}, {"comma", Keyboard::comma},
+        {"minus", Keyboard::hyphen},  {"equal", Keyboard::caret},    {"bracketleft", Keyboard::at},
+        {"bracketright", Keyboard::leftbracket}, {"backslash", Keyboard::rightbracket},
+        {"Shift_L", Keyboard::shift}, {"Control_L", Keyboard::ctrl}, {"Alt_L", Keyboard::alt},
+    };
+    for (const Case& c : cases) {
+        xdotool(std::string("keydown ") + c.symbol);
+        EXPECT_TRUE(eventually([&] { return c.key.pressed(); })) << c.symbol;
+        xdotool(std::string("keyup ") + c.symbol);
+        EXPECT_TRUE(eventually([&] { return !c.key.pressed(); })) << c.symbol;
+    }
+}
+
+TEST_F(MacInput, SemicolonAndColonAreSeparateKeysAndEqualIsNone) {
+    keyDown("semicolon");
+    ASSERT_TRUE(eventually([] { return Keyboard::semicolon.pressed(); }));
+    EXPECT_FALSE(Keyboard::colon.pressed());
+    keyUp("semicolon");
+    keyDown("apostrophe");
+    ASSERT_TRUE(eventually([] { return Keyboard::colon.pressed(); }));
+    EXPECT_FALSE(Keyboard::semicolon.pressed());
+    EXPECT_TRUE(Keyboard::semicolon.pushed());  // its own push, untouched by colon's
+    EXPECT_FALSE(Keyboard::equal.pressed());
+    EXPECT_FALSE(Keyboard::equal.pushed());
+}
+
+TEST_F(MacInput, TheLeftButtonIsHeldUntilReleasedAndItsEdgesAreReadOnce) {
+    buttonDown("1");
+    ASSERT_TRUE(eventually([] { return Mouse::left.pressed(); }));
+    EXPECT_TRUE(Mouse::left.pushed());
+    EXPECT_FALSE(Mouse::left.pushed());
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Mouse::left.pressed());
+    EXPECT_TRUE(Mouse::any.pressed());
+    buttonUp("1");
+    ASSERT_TRUE(eventually([] { return !Mouse::left.pressed(); }));
+    EXPECT_TRUE(Mouse::left.released());
+    EXPECT_FALSE(Mouse::left.released());
+}
+
+TEST_F(MacInput, OnlyTheLeftButtonIsSampled) {
+    buttonDown("3");
+    buttonDown("2");
+    buttonDown("1");
+    ASSERT_TRUE(eventually([] { return Mouse::left.pressed(); }));
+    EXPECT_FALSE(Mouse::right.pressed());
+    EXPECT_FALSE(Mouse::middle.pressed());
+    EXPECT_FALSE(Mouse::right.pushed());
+    EXPECT_FALSE(Mouse::middle.pushed());
+}
+
+TEST_F(MacInput, TheListenerKeepsThePointerPositionWithoutBeingAsked) {
+    xdotool("mousemove 321 234");
+    EXPECT_TRUE(eventually([] { return Mouse::x.value() == 321 && Mouse::y.value() == 234; }));
+    xdotool("mousemove 5 6");
+    EXPECT_TRUE(eventually([] { return Mouse::x.value() == 5 && Mouse::y.value() == 6; }));
+}
+
+TEST_F(MacInput, AStoppedListenerSamplesNothingUntilStartedAgain) {
+    // Sampling the pointer here keeps a connection of this thread open while the listener's
+    // closes: Xvfb resets itself, keys and all, when its last client leaves.
+    Mouse::getPosition();
+    HumanInterfaceDevice::stopListener();
+    EXPECT_FALSE(HumanInterfaceDevice::runningHIDListner);
+    keyDown("b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(Keyboard::b.pressed());
+    HumanInterfaceDevice::startListener();
+    EXPECT_TRUE(eventually([] { return Keyboard::b.pressed(); }));
+    EXPECT_TRUE(Keyboard::b.pushed());
+}
+
+// The main thread reads and clears pushes and releases as fast as it can while another thread
+// presses and releases a key many times, each time waiting until the listener has seen it: every
+// press and every release is counted exactly once.
+TEST_F(MacInput, EveryPressIsCountedOnceWhileTheMainThreadReads) {
+    const int presses = 150;
+    std::atomic<bool> done(false);
+    std::atomic<int> unseen(0);
+    std::thread typist([&] {
+        for (int i = 0; i < presses; ++i) {
+            std::system("xdotool keydown x");
+            if (!eventually([] { return Keyboard::x.pressed(); })) ++unseen;
+            std::system("xdotool keyup x");
+            if (!eventually([] { return !Keyboard::x.pressed(); })) ++unseen;
+        }
+        done = true;
+    });
+    int pushes = 0, releases = 0;
+    while (!done) {
+        pushes += Keyboard::x.pushed() ? 1 : 0;
+        releases += Keyboard::x.released() ? 1 : 0;
+    }
+    typist.join();
+    pushes += Keyboard::x.pushed() ? 1 : 0;
+    releases += Keyboard::x.released() ? 1 : 0;
+    EXPECT_EQ(unseen, 0);
+    EXPECT_EQ(pushes, presses);
+    EXPECT_EQ(releases, presses);
+}
