@@ -7,3 +7,4 @@
 #include "core/devices/Display.h"
 #include "core/devices/HumanInterfaceDevice.h"
 #include "core/graphic/Canvas.h"
+#include "extension/standard/psychophysics/stimora_exp_psychophysics.h"

@@ -88,6 +88,7 @@ public:
     static void msg(const std::string& text, double x, double y, Color color, int align, double width);
     static void msg(const std::wstring& text, double x, double y, const Color& color, int align, double width);
     static void msg(Letters& letters, double x, double y, const Color& color, int align, double width);
+    static void var_(std::string text, double x, double y, const Color& color, bool forward);
     static void resetCounters();
     static void startCounting();
     static void stopCounting();

@@ -98,6 +98,9 @@ void Display::msg(Letters& letters, double x, double y, const Color& color, int 
     canvas().msg(letters, x, y, color, align, width);
 }
 
+void Display::var_(std::string text, double x, double y, const Color& color, bool forward) {
+    canvas().var_(text, x, y, color, forward);
+}
 void Display::resetCounters() { canvas().resetCounters(); }
 void Display::startCounting() { canvas().startCounting(); }
 void Display::stopCounting() { canvas().stopCounting(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "APICanvasProperties.h"
 #include "core/graphic/GLContextRegistry.h"
@@ -12,6 +13,17 @@
 #include "core/math/Pi.h"
 
 namespace Stimora {
+
+namespace {
+
+std::set<const Canvas*>& aliveCanvases() {
+    static std::set<const Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+bool Canvas::isAlive(const Canvas* canvas) { return aliveCanvases().count(canvas) != 0; }
 
 Canvas::Canvas()
     : physicalWidth(0),
@@ -38,7 +50,9 @@ Canvas::Canvas()
       runningFrames(0),
       api(nullptr),
       colorSetter(nullptr),
-      clearColorSetter(nullptr) {}
+      clearColorSetter(nullptr) {
+    aliveCanvases().insert(this);
+}
 
 // A copy is an unset canvas: a platform canvas and its context cannot be shared.
 Canvas::Canvas(const Canvas&) : Canvas() {}
@@ -55,7 +69,10 @@ Canvas::Canvas(int width, int height, int colorDepth, double refreshRate, Displa
     set(width, height, colorDepth, refreshRate, display);
 }
 
-Canvas::~Canvas() { release(); }
+Canvas::~Canvas() {
+    release();
+    aliveCanvases().erase(this);
+}
 
 // Every set form: refuse a canvas that is set, make the platform canvas, then set up. A set-up
 // that fails gives everything back, so the canvas stays unset and is nobody's default.
@@ -126,7 +143,10 @@ void Canvas::initProperties() {
     if (!api->vsyncAvailable) addVsyncBanner();
 }
 
-void Canvas::initPrimitives() { setFillOvalPrimitives(); }
+void Canvas::initPrimitives() {
+    setfontLCD();
+    setFillOvalPrimitives();
+}
 
 // A red bar at the bottom centre of every frame, telling in white that frames are not tied to
 // the display's refresh.

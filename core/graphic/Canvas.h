@@ -1,5 +1,6 @@
 #pragma once
 #include <list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
     void initPrimitives();
     void release();
 
+    // Whether the canvas exists (constructed and not yet destroyed), for those who keep its
+    // address beyond its life.
+    static bool isAlive(const Canvas* canvas);
+
     static void setDefaultCanvas(Canvas* canvas);
     static void unsetDefaultCanvas(Canvas* canvas);
 
@@ -175,11 +180,28 @@ public:
     void setStrokeState(const Stroke& stroke);
     static void setFillOvalPrimitives();
 
+    // The seven-segment font.
+    static int font_LCD_height;
+    void var_(std::string text, double x, double y, const Color& color, bool forward);
+    template <typename X> void var(X value, double x, double y, const Color& color, bool forward) {
+        std::ostringstream text;
+        text << value;
+        var_(text.str(), x, y, color, forward);
+    }
+    void displayFPS();
+
     // Composites.
     void copy(const Rectangle& source, const Rectangle& target, bool clearSource, const Color& clearColor);
     Canvas& setProgressBar(const Rectangle& area, Color bar, Color background);
     Canvas& setProgressBar(double left, double top, double right, double bottom, Color bar, Color background);
     void progressbar(double ratio);
+    // Reads a block of the back buffer into the image: an image without pixels becomes an RGB
+    // byte image of the block's size; a smaller one receives the middle of the block.
+    void to(Image& image, const Rectangle& source);
+
+    // The image with its top-left corner at (x, y): a cached image as one textured quad, any
+    // other from its pixels. Each platform layer draws it.
+    void drawImage(const Image& image, double x, double y);
 
     // Text: outline-font letters rendered by the platform, and the built-in bitmap font.
     bool msg(Letters& letters, double x, double y, const Color& color, int align, double width);
@@ -192,13 +214,6 @@ public:
     Canvas& msg(const std::string& text, double x, double y, const Color& color, int align, double width);
     void cacheLetters(Letters& letters, bool on);
     void loadFontMinimum();
-    // Reads a block of the back buffer into the image: an image without pixels becomes an RGB
-    // byte image of the block's size; a smaller one receives the middle of the block.
-    void to(Image& image, const Rectangle& source);
-
-    // The image with its top-left corner at (x, y): a cached image as one textured quad, any
-    // other from its pixels. Each platform layer draws it.
-    void drawImage(const Image& image, double x, double y);
 
 private:
     template <typename Platform> void setUp(Platform makePlatformCanvas);
@@ -219,5 +234,9 @@ void setColorClaer4Through(const Color& color);
 // fine; shared by every canvas.
 extern unsigned int fillOvalPrimitives[4];
 extern unsigned int drawOvalPrimitives[4];
+
+// The seven-segment font's display lists, one per character code, and their building.
+extern int font_LCD[128];
+void setfontLCD();
 
 }  // namespace Stimora

@@ -37,6 +37,16 @@ namespace {
 // A code of 128 or above has no glyph and takes no room.
 int advanceOf(unsigned char code) { return code < 128 ? Font::font_minimum_proportion[code] : 0; }
 
+// A glyph with no pixel set adds nothing to the destination alpha; drawing it would only cost
+// a textured quad (the value column of the variable console is mostly blanks).
+bool hasInk(unsigned char code) {
+    if (code >= 128) return false;
+    for (int row = 0; row < 7; ++row) {
+        if (Font::font_minimum_GEN[7 * code + row] != 0) return true;
+    }
+    return false;
+}
+
 bool endsLine(unsigned char code) { return code == 0 || code == '\r' || code == '\n'; }
 
 // The room for one line: the given width, or what lies between x and the canvas's edge the
@@ -86,7 +96,7 @@ int Canvas::msg(const char* text, double x, double y, const Color& color, int al
         glBlendFunc(GL_ONE, GL_ONE);
         int offset = 0;
         for (const unsigned char* c = start; c != next; ++c) {
-            if (*c < 128) drawImage(Font::font_minimum[*c], lx + offset, ly);
+            if (hasInk(*c)) drawImage(Font::font_minimum[*c], lx + offset, ly);
             offset += advanceOf(*c);
         }
         if (color.getA() != 1.0) {

@@ -17,6 +17,7 @@ void Canvas::flip(int frames) {
 
     // A figure appended while the list is drawn is drawn in the same flip.
     for (size_t i = 0; i < billboardList.size(); ++i) billboardList[i]->draw(*this);
+    if (showingFps) displayFPS();
     Mouse::drawPointer();
     glFinish();
 

@@ -6,7 +6,7 @@
 
 #include "stimora.h"
 
-using Stimora::Math::round;
+namespace StimoraMath = Stimora::Math;
 
 TEST(Round, HalfToEvenBothSidesOfZero) {
     struct Case {
@@ -17,7 +17,7 @@ TEST(Round, HalfToEvenBothSidesOfZero) {
         {0.6, 1},   {-0.6, -1}, {-1.5, -2}, {-2.5, -2}, {-1.7, -2},  {-0.5, 0},   {-3.0, -3},
         {-0.4, 0},  {1e6 + 0.5, 1000000},
     };
-    for (const Case& c : cases) EXPECT_EQ(round(c.x), c.rounded) << c.x;
+    for (const Case& c : cases) EXPECT_EQ(StimoraMath::round(c.x), c.rounded) << c.x;
 }
 
 TEST(Shuffle, PermutesEveryIndexOnce) {

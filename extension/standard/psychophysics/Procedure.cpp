@@ -1,0 +1,70 @@
+#include "extension/standard/psychophysics/Procedure.h"
+
+#include <algorithm>
+
+#include "core/devices/Mouse.h"
+#include "core/graphic/Canvas.h"
+#include "core/graphic/Group.h"
+
+namespace Stimora {
+
+Procedure::Procedure()
+    : console(Independent),
+      procedure(nullptr),
+      procedureWithCanvas(nullptr),
+      procedureKind(0),
+      design(DEMO),
+      onGlobalBillboard_(false) {}
+
+// A canvas that outlives the procedure must not go on drawing its console.
+Procedure::~Procedure() {
+    for (Canvas* canvas : consoleCanvases_) {
+        if (!Canvas::isAlive(canvas)) continue;
+        std::vector<Figure*>& list = canvas->billboardList;
+        list.erase(std::remove(list.begin(), list.end(), static_cast<Figure*>(&console)), list.end());
+    }
+    if (onGlobalBillboard_) {
+        std::vector<Figure*>& members = Drawable::billboard.members;
+        members.erase(std::remove(members.begin(), members.end(), static_cast<Figure*>(&console)), members.end());
+    }
+}
+
+void Procedure::setDesign(DESIGN d) { design = d; }
+
+void Procedure::setProcedure(void (*p)()) {
+    procedure = p;
+    procedureKind = 1;
+}
+
+void Procedure::setProcedure(void (*p)(Canvas&)) {
+    procedureWithCanvas = p;
+    procedureKind = 2;
+}
+
+void Procedure::run() {
+    if (procedureKind != 1) return;
+    if (design == DEMO) {
+        if (Drawable::prime == Drawable::dummy) {
+            Drawable::billboard.append(console);
+            onGlobalBillboard_ = true;
+        } else {
+            Canvas* canvas = dynamic_cast<Canvas*>(Drawable::prime);
+            canvas->billboardList.push_back(&console);
+            consoleCanvases_.push_back(canvas);
+        }
+        Mouse::show();
+    }
+    procedure();
+}
+
+void Procedure::run(Canvas& canvas) {
+    if (procedureKind != 2) return;
+    if (design == DEMO) {
+        canvas.billboardList.push_back(&console);
+        consoleCanvases_.push_back(&canvas);
+    }
+    Mouse::show();
+    procedureWithCanvas(canvas);
+}
+
+}  // namespace Stimora
