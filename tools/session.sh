@@ -16,7 +16,7 @@ start_xvfb() {
   local screen="${1:-1024x768x24}" fifo display
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp +extension GLX +extension RANDR \
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset +extension GLX +extension RANDR \
     3>"$fifo" >/dev/null 2>&1 &
   session_xvfb_pid=$!
   trap session_cleanup EXIT

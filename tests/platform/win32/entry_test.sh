@@ -12,8 +12,14 @@ run_and_answer() {  # mode caption -> sets shown, status
   WINEDEBUG=trace+msgbox wine "$probe" "$mode" >/dev/null 2>"$log" &
   local pid=$!
   window="$(wait_for_window "^${caption}\$" 60)" || { fail "$mode: no box captioned '$caption'"; kill $pid; return; }
-  answer_window "$window" Return
-  wait_exit $pid 60; status=$?
+  # A key press can arrive before the box takes the focus: press again until the box is gone.
+  local tries=0
+  while kill -0 $pid 2>/dev/null && [ $tries -lt 20 ]; do
+    answer_window "$window" Return
+    sleep 1
+    tries=$((tries + 1))
+  done
+  wait_exit $pid 30; status=$?
   shown="$(sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$log" | head -n 1)"
   rm -f "$log"
 }

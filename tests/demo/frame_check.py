@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Checks a screenshot of a demonstration program against the frame its procedure describes.
+
+  frame_check.py bars SHOT ROW WIDTH SPACING COUNT XMIN XMAX
+      the row of pixels at y = ROW holds exactly COUNT bars between XMIN and XMAX, each WIDTH
+      pixels wide, SPACING pixels from one to the next, alternately pure red and pure green
+  frame_check.py masked-bars SHOT ROW WIDTH SPACING LEAST XMIN XMAX
+      the same between masks whose last and first pixels are XMIN and XMAX: bars cut by them
+      are left out, and at least LEAST whole bars are there
+  frame_check.py fixation SHOT
+      the white 5 x 5 square covers columns 510..514 and rows 382..386, black around it
+  frame_check.py blank-row SHOT ROW XMIN XMAX
+      the row is black between XMIN and XMAX
+Prints what it found and exits 1 when the frame is not the one asked for.
+"""
+import subprocess
+import sys
+
+RED = (255, 0, 0)
+GREEN = (0, 255, 0)
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+
+
+def load(path):
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, check=True)
+    width, height = (int(v) for v in size.stdout.split())
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return width, height, raw
+
+
+def pixel(shot, x, y):
+    width, _, raw = shot
+    at = (y * width + x) * 3
+    return tuple(raw[at:at + 3])
+
+
+def runs(shot, y, xmin, xmax):
+    """The runs of non-black pixels along row y: (first x, last x, colour)."""
+    found = []
+    x = xmin
+    while x <= xmax:
+        colour = pixel(shot, x, y)
+        if colour == BLACK:
+            x += 1
+            continue
+        start = x
+        while x + 1 <= xmax and pixel(shot, x + 1, y) == colour:
+            x += 1
+        found.append((start, x, colour))
+        x += 1
+    return found
+
+
+def check_bars(shot, row, width, spacing, count, xmin, xmax, masked=False):
+    found = runs(shot, row, xmin, xmax)
+    if masked:
+        def cut(r):
+            return (r[0] == xmin + 1 or r[1] == xmax - 1) and r[1] - r[0] + 1 != width
+        found = [r for r in found if not cut(r)]
+        if len(found) < count:
+            return "row %d: %d whole bars between the masks, expected at least %d: %s" % (
+                row, len(found), count, found[:6])
+    elif len(found) != count:
+        return "row %d: %d bars, expected %d: %s" % (row, len(found), count, found[:6])
+    for i, (first, last, colour) in enumerate(found):
+        if last - first + 1 != width:
+            return "row %d: bar %d is %d pixels wide (columns %d..%d), expected %d" % (
+                row, i, last - first + 1, first, last, width)
+        if colour not in (RED, GREEN):
+            return "row %d: bar %d has colour %s" % (row, i, colour)
+        if i > 0:
+            if first - found[i - 1][0] != spacing:
+                return "row %d: bars %d and %d are %d apart, expected %d" % (
+                    row, i - 1, i, first - found[i - 1][0], spacing)
+            if colour == found[i - 1][2]:
+                return "row %d: bars %d and %d have the same colour" % (row, i - 1, i)
+    return None
+
+
+def check_fixation(shot):
+    for y in range(379, 390):
+        for x in range(507, 518):
+            inside = 510 <= x <= 514 and 382 <= y <= 386
+            colour = pixel(shot, x, y)
+            if inside and colour != WHITE:
+                return "fixation pixel (%d, %d) is %s" % (x, y, colour)
+            if not inside and colour != BLACK and not (x == 512 or y == 384):
+                return "pixel (%d, %d) beside the fixation square is %s" % (x, y, colour)
+    return None
+
+
+def main(argv):
+    what, path = argv[1], argv[2]
+    shot = load(path)
+    numbers = [int(v) for v in argv[3:]]
+    if what == "bars":
+        problem = check_bars(shot, *numbers)
+    elif what == "masked-bars":
+        problem = check_bars(shot, *numbers, masked=True)
+    elif what == "fixation":
+        problem = check_fixation(shot)
+    elif what == "blank-row":
+        row, xmin, xmax = numbers
+        found = runs(shot, row, xmin, xmax)
+        problem = "row %d is not blank: %s" % (row, found[:4]) if found else None
+    else:
+        raise SystemExit("frame_check.py: unknown check " + what)
+    print(problem or "ok")
+    return 1 if problem else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
