@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "CanvasFixture.h"
@@ -102,7 +103,7 @@ TEST_F(CanvasFrames, FlipWaitsForThePreviousPicturesFrames) {
     for (int frames : {1, 2, 3}) {
         canvas().flip(frames);
         std::vector<double> waits;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 200; ++i) {
             Clock previousRequest = canvas().lastSwapRequest;
             canvas().flip(frames);
             waits.push_back((canvas().lastSwapRequest - previousRequest).at_msec());
@@ -110,6 +111,8 @@ TEST_F(CanvasFrames, FlipWaitsForThePreviousPicturesFrames) {
         std::sort(waits.begin(), waits.end());
         double least = frames == 1 ? 0.1 * frame : frames * frame;
         EXPECT_GE(waits.front(), least) << frames;
+        std::printf("flip(%d): the swap request lands %.1f us (median) and %.1f us (worst) after its threshold\n",
+                    frames, (waits[waits.size() / 2] - least) * 1000, (waits.back() - least) * 1000);
         EXPECT_LT(waits[waits.size() / 2], frames * frame + 200.0) << frames;
     }
     // flipAfter keeps the picture on screen frames - 1 refreshes longer than its own flip asked.
