@@ -23,9 +23,14 @@ Mouse::POSITIONVAL::operator int() const {
     return value();
 }
 
+// The pointer moves along one axis from where the platform last put or saw it: where a listener
+// refreshes Mouse::x and Mouse::y meanwhile, they may hold an older sample.
 int Mouse::POSITIONVAL::operator=(int value) {
     store(value);
-    APIMouseProperties::setPosition(Mouse::x.value(), Mouse::y.value());
+    int toX = 0, toY = 0;
+    APIMouseProperties::getPosition(toX, toY);
+    (this == &Mouse::x ? toX : toY) = value;
+    APIMouseProperties::setPosition(toX, toY);
     return value;
 }
 
@@ -52,10 +57,11 @@ Point Mouse::getPosition() {
 }
 
 Point Mouse::setPosition(const Point& p) {
-    x.store(static_cast<int>(p.x));
-    y.store(static_cast<int>(p.y));
-    APIMouseProperties::setPosition(x.value(), y.value());
-    return Point(x.value(), y.value(), 0.0);
+    const int toX = static_cast<int>(p.x), toY = static_cast<int>(p.y);
+    x.store(toX);
+    y.store(toY);
+    APIMouseProperties::setPosition(toX, toY);
+    return Point(toX, toY, 0.0);
 }
 
 void Mouse::show() { show_local_pointer_ = true; }

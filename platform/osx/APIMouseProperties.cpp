@@ -10,6 +10,7 @@ namespace Stimora {
 
 unsigned char APIMouseProperties::buttonstate[12];
 ::Point APIMouseProperties::position_;
+unsigned APIMouseProperties::moves_ = 0;
 
 namespace {
 
@@ -31,7 +32,14 @@ void APIMouseProperties::clear() {
     std::memset(&buttonstate[Mouse::pushed * 3], 0, 6);
 }
 
+// The listener and the main thread both refresh; a sample that a move of the pointer overtook
+// keeps the button but not the position.
 void APIMouseProperties::update() {
+    unsigned movesBefore;
+    {
+        InputLock hold;
+        movesBefore = moves_;
+    }
     const bool down = ::Button();
     ::Point where;
     GetMouse(&where);
@@ -43,7 +51,7 @@ void APIMouseProperties::update() {
         record(Mouse::pushed, left) |= record(Mouse::pressed, left);
         record(Mouse::released, left) |= !record(Mouse::pressed, left);
     }
-    position_ = where;
+    if (moves_ == movesBefore) position_ = where;
 }
 
 void APIMouseProperties::getPosition(int& x, int& y) {
@@ -57,6 +65,10 @@ void APIMouseProperties::setPosition(int x, int y) {
     to.x = x;
     to.y = y;
     CGWarpMouseCursorPosition(to);
+    InputLock hold;
+    position_.h = static_cast<short>(x);
+    position_.v = static_cast<short>(y);
+    ++moves_;
 }
 
 unsigned char APIMouseProperties::get(Mouse::Button button, Mouse::ButtonState state) {

@@ -22,7 +22,12 @@ void APIMouseProperties::getPosition(int& x, int& y) {
     y = position_.y;
 }
 
-void APIMouseProperties::setPosition(int x, int y) { SetCursorPos(x, y); }
+// The pointer is where it was put, until the next sample says otherwise.
+void APIMouseProperties::setPosition(int x, int y) {
+    SetCursorPos(x, y);
+    position_.x = x;
+    position_.y = y;
+}
 
 unsigned char APIMouseProperties::get(Mouse::Button button, Mouse::ButtonState state) {
     APIHIDProperties::pollMessage();
