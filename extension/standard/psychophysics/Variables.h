@@ -27,6 +27,9 @@ public:
     int size() const { return static_cast<int>(list_.size()); }
     // Range-checked: an index at or past the end throws std::out_of_range.
     Variable& operator[](int i) const { return *list_.at(i); }
+    // Takes element i off the list without deleting it; the caller owns it from then on.
+    // Range-checked like the access above.
+    Variable* release(int i);
 
 private:
 #ifdef STIMORA_VARIABLE_CHANGE_FLAG

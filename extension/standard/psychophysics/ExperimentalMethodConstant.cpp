@@ -1,0 +1,117 @@
+#include "extension/standard/psychophysics/ExperimentalMethodConstant.h"
+
+#include <typeinfo>
+#include <utility>
+
+#include "core/ApplicationInterfaces/Exception.h"
+#include "core/ApplicationInterfaces/File.h"
+#include "core/devices/Display.h"
+#include "core/devices/Keyboard.h"
+#include "core/math/Random.h"
+#include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
+
+namespace Stimora {
+namespace ExperimentalMethods {
+
+namespace {
+
+void setColumns(Variables& variables, int cells) {
+    for (int i = 0; i < variables.size(); ++i) variables[i].setColumn(cells);
+}
+
+}  // namespace
+
+Constant::Constant() : numberOfTrials(0), currentTrial(0) {}
+
+Constant::~Constant() {}
+
+void Constant::initialize() {
+    declareVariables();
+    if (independents.size() == 0) {
+        throw Exception(typeid(*this), "VARIABLE REQUIRED", "No independent variable was set.");
+    }
+    setAsideConstants();
+    int trials = repeats;
+    for (int i = 0; i < independents.size(); ++i) trials *= independents[i].getNumberOfLevels();
+    setColumns(independents, trials);
+    if (dependents.size() == 0) {
+        throw Exception(typeid(*this), "VARIABLE REQUIRED", "No dependent variable was set.");
+    }
+    setColumns(dependents, trials);
+    shuffleOrder(trials);
+    waitForStart();
+}
+
+// A variable with fewer than two levels takes its only level, when it has one, and is kept
+// apart as a constant: written once at the top of the result file instead of in a column.
+void Constant::setAsideConstants() {
+    for (int i = 0; i < independents.size();) {
+        Variable& variable = independents[i];
+        const int levels = variable.getNumberOfLevels();
+        if (levels >= 2) {
+            ++i;
+            continue;
+        }
+        if (levels == 1) variable.setByLevel(0);
+        constants.insert(std::make_pair(variable.labelText, &variable));
+        setAside_.emplace_back(independents.release(i));
+    }
+}
+
+// Each k swaps with a position drawn from 0 to k, so that every order is equally likely.
+void Constant::shuffleOrder(int trials) {
+    order.clear();
+    for (int condition = 0; condition < trials; ++condition) order.push_back(condition);
+    for (int k = 1; k < trials; ++k) {
+        const int j = random(k + 1) % (k + 1);
+        if (j != k) std::swap(order[k], order[j]);
+    }
+}
+
+void Constant::waitForStart() {
+    Display::clear(Display::BACK);
+    const Point center = Display::getCenter();
+    Display::msg("Push space bar to start.", center.x * 0.5 - 30, center.y * 0.5 - 3, Color::white, 0, -1.0);
+    Display::flip(1);
+    while (!Keyboard::spc.pushed()) {
+    }
+    Display::clear(Display::BACK);
+    Display::flip(1);
+}
+
+void Constant::execute() {
+    numberOfTrials = static_cast<int>(order.size());
+    for (int i = 0; i < numberOfTrials; ++i) {
+        currentTrial = i + 1;
+        setConditionOfTrial(i);
+        trial();
+        for (int d = 0; d < dependents.size(); ++d) dependents[d].setColumnCellByCurrentValue(i);
+    }
+}
+
+// The condition number is read in mixed radix, the first variable's levels counting fastest;
+// what lies above all the levels is the repetition, which changes nothing.
+void Constant::setConditionOfTrial(int trial) {
+    const int condition = order[trial];
+    int radix = 1;
+    for (int i = 0; i < independents.size(); ++i) {
+        Variable& variable = independents[i];
+        const int levels = variable.getNumberOfLevels();
+        const int level = (condition / radix) % levels;
+        variable.setByLevel(level);
+        variable.setColumnCellByLevel(trial, level);
+        radix *= levels;
+    }
+}
+
+void Constant::terminate() {
+    saveResults();
+    finalize();
+}
+
+void Constant::saveResults() {
+    ExperimentalMethodResultFile::write(File::decodePath(resultFile), *this, static_cast<int>(order.size()));
+}
+
+}  // namespace ExperimentalMethods
+}  // namespace Stimora

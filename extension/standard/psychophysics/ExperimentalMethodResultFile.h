@@ -1,0 +1,24 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+namespace Stimora {
+namespace ExperimentalMethods {
+
+class ExperimentalMethod;
+
+// The tab-separated result file of an experiment: its name, the comment, the constants, the
+// header "TRIAL#" with the variable labels, then one line per trial with the independent and
+// dependent column cells. Every cell, the constants' and the header's included, is followed
+// by a tab.
+class ExperimentalMethodResultFile {
+public:
+    static void writeLines(std::ostream& out, const ExperimentalMethod& method, int trials);
+
+    // Replaces any file of that name. A file that cannot be opened, or whose lines do not all
+    // reach it, is an error: results must not be lost without a word.
+    static void write(const std::string& path, const ExperimentalMethod& method, int trials);
+};
+
+}  // namespace ExperimentalMethods
+}  // namespace Stimora
