@@ -70,6 +70,11 @@ public:
     Matrix& apply(double (*fn)(double));
     Matrix& apply(double (*fn)(double, double), double x);
     Matrix& ramp(Interval rows, double rowStep, Interval cols, double colStep);
+
+protected:
+    // copyFrom, but through a copy when source and this object view the same storage, where a
+    // row written early could be read again later.
+    void copyElementsFrom(const Matrix& source);
 };
 
 // Each row's elements, each followed by a tab, and a carriage return after the row.

@@ -1,0 +1,82 @@
+#pragma once
+#include "core/math/Interval.h"
+#include "core/math/Matrix.h"
+
+namespace Stimora {
+
+// A node of a matrix expression. A view (a slice, or the whole-matrix view ~A) reads and writes
+// the storage of the matrix beneath it; an operation node only records its operands, and is
+// computed straight into the target when it is assigned. Nodes never own storage and refer to
+// their operands without owning them, so a node lives no longer than the statement that builds
+// it; that is also why nodes cannot be copied.
+class MatrixExpression : public Matrix {
+public:
+    enum Code {
+        PLAIN = 1,
+        SLICE = 2,
+        SUM = 3,
+        DIFFERENCE = 4,
+        PRODUCT = 5,
+        QUOTIENT = 6,
+        PLUS_NUMBER = 7,
+        MINUS_NUMBER = 8,
+        TIMES_NUMBER = 9,
+        DIVIDED_BY_NUMBER = 10,
+        ELEMENT_PRODUCT = 11,
+        POWER = 12,
+        ELEMENT_POWER = 13,
+        WHOLE_NUMBERS = 14,
+        WHOLE_VIEW = 15
+    };
+
+    Matrix* operand1;
+    Matrix* operand2;
+    int genFirst;
+    int genSecond;
+    Interval rowRange;
+    Interval colRange;
+    double scalar;
+
+    MatrixExpression();
+    MatrixExpression(int op, const Matrix& a, const Matrix& b);
+    MatrixExpression(int op, const Matrix& a, double x);
+    MatrixExpression(int op, const Matrix& viewed, Interval rows, Interval cols);
+    MatrixExpression(int op, int first, int second);
+    MatrixExpression(const MatrixExpression&) = delete;
+
+    ~MatrixExpression() override;
+    void dump(int indent) const override;
+    void swap(Matrix& other) override;
+    bool hasInstance() const override;
+    Matrix* getInstance() const override;
+    void getStorage(double*& base, double*& first, int& stride) const override;
+    bool contains(const Matrix* target) const override;
+    void accumulate(Matrix& target, bool add) const override;
+    Matrix& operator=(double x) override;
+    Matrix& operator=(const Matrix& source) override;
+    Matrix& operator=(const MatrixExpression& source) override;
+    double& operator()(int row, int col) override;
+    using Matrix::operator();
+    Matrix& shift(int rowShift, int colShift) override;
+    Matrix& transpose() override;
+    Matrix& reshape(int rows, int cols) override;
+
+    bool isView() const;
+    // Computes this operation node into target, whose shape already equals the node's.
+    void evaluateInto(Matrix& target) const;
+};
+
+// Builders: each checks shapes and returns the node; nothing is computed until assignment.
+MatrixExpression operator+(const Matrix& a, const Matrix& b);
+MatrixExpression operator-(const Matrix& a, const Matrix& b);
+// The matrix product, or the element-wise product when either side is a ~ view.
+MatrixExpression operator*(const Matrix& a, const Matrix& b);
+MatrixExpression operator+(const Matrix& a, double x);
+MatrixExpression operator-(const Matrix& a, double x);
+MatrixExpression operator*(const Matrix& a, double x);
+MatrixExpression operator/(const Matrix& a, double x);
+// The element-wise power of a ~ view, or the whole-number power of a square matrix.
+MatrixExpression operator^(const Matrix& a, double x);
+MatrixExpression operator~(const Matrix& a);
+
+}  // namespace Stimora

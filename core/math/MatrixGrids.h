@@ -1,0 +1,11 @@
+#pragma once
+#include "core/math/Interval.h"
+#include "core/math/Matrix.h"
+
+namespace Stimora {
+
+// R(i, j) = the i-th whole number of rows and C(i, j) = the j-th whole number of cols, both
+// nr × nc. Both intervals are asked for their whole numbers before anything is assigned.
+void mesh(Interval rows, Matrix& R, Interval cols, Matrix& C);
+
+}  // namespace Stimora
