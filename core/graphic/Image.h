@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/graphic/Color.h"
 #include "core/graphic/Figure.h"
 #include "core/graphic/Rectangle.h"
@@ -6,6 +8,7 @@
 namespace Stimora {
 
 class APIImageProperties;
+class Matrix;
 
 // A raster image that owns its pixels: grey, RGB or RGBA components, each a byte or a float.
 // Rows are stored bottom-up and every row is padded to a multiple of 4 bytes, which is how
@@ -56,6 +59,9 @@ public:
     Image(long width, long height, PixelComponentsPrecision prec);
     Image(const Rectangle& r, PixelComponentsCnt comp, PixelComponentsPrecision prec);
     Image(const Rectangle& r, PixelComponentsPrecision prec);
+    // The picture of a PNG file (see load).
+    explicit Image(std::string name);
+    explicit Image(const char* name);
     // Deep copies, never cached: no two images share pixels or a texture.
     Image(const Image& source);
     Image& operator=(const Image& source);
@@ -117,8 +123,52 @@ public:
     double getRight() const;
     double getBottom() const;
 
+    // Drawing into the pixels, through the blending writer. Coordinates are rounded to whole
+    // pixels; whatever falls outside the image is left out.
+    void line(double x1, double y1, double x2, double y2, const Color& c);  // both ends included
+    void line(const Point& p1, const Point& p2, const Color& c);
+    void oval(const Rectangle& r, const Color& c);  // the filled ellipse inscribed in r
+    // The part of r inside the image; a rectangle wholly outside ends with the out-of-bound
+    // refusal.
+    void rect(const Rectangle& r, const Color& c);
+
+    // Element (i, j) of a matrix, counted from 1, is the pixel (j - 1, i - 1). The matrices hold
+    // intensities; the image holds them calibrated. An image without pixels takes the matrix's
+    // size (a byte image of the matrices' layout); one that has pixels must have that size.
+    void from(const Matrix& gray);
+    void from(const Matrix& r, const Matrix& g, const Matrix& b);
+    void from(const Matrix& r, const Matrix& g, const Matrix& b, const Matrix& a);
+    // The reverse, for a grey, RGB or RGBA image; matrices without storage are given the
+    // image's size.
+    void to(Matrix& gray) const;
+    void to(Matrix& r, Matrix& g, Matrix& b) const;
+    void to(Matrix& r, Matrix& g, Matrix& b, Matrix& a) const;
+
+    // Each value replaced by how much brighter it is than other's, magnified 16 times, so that
+    // small differences show; the two images must have one format and size.
+    Image& difference(const Image& other);
+
+    // The pixels of source (clipped to this image) blended into target_area of target (clipped
+    // to target); both must come to the same size.
+    void to(const Rectangle& source, Image& target, Rectangle target_area) const;
+    // Target becomes a copy of the region, in this image's format.
+    void to(const Rectangle& source, Image& target) const;
+
+    // Another pixel layout with the same values; size, precision and place stay.
+    Image& convert(PixelComponentsCnt comp);
+    // On: the stored values are taken as intensities and calibrated. Off: the reverse.
+    Image& convertColorCalibration(bool on);
+
+    // PNG files; the name goes through the path macros and must end in ".png". Under the
+    // software calibrations the file holds intensities.
+    void load(std::string name);
+    void load(const char* name);
+    void save(std::string name);
+    void save(const char* name);
+
 private:
     void copyFrom(const Image& source);
+    void remake(PixelComponentsCnt comp, Color (*conversion)(const Color& stored));
 };
 
 }  // namespace Stimora

@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/graphic/Image.h"
+#include "core/math/Math.h"
+
+namespace Stimora {
+
+namespace {
+
+// One pixel of a walk: drawn only when it lies inside the image, so that a line or an oval may
+// reach past the edges without refusal.
+void pixInside(Image& image, int x, int y, const Color& c) {
+    if (x >= 0 && x < image.width && y >= 0 && y < image.height) image.pix(x, y, c);
+}
+
+}  // namespace
+
+// One pixel per column of a flat line and per row of a steep one, so the line has no gaps;
+// the offsets run from the rounded start, so a line and its reverse cover the same pixels.
+void Image::line(double x1, double y1, double x2, double y2, const Color& c) {
+    if (x1 == x2) {
+        const int s = Math::round(std::min(y1, y2));
+        const int e = Math::round(std::max(y1, y2));
+        const int x = Math::round(x1);
+        for (int y = std::max(s, 0); y <= std::min(e, height - 1); ++y) pixInside(*this, x, y, c);
+        return;
+    }
+    const double m = (y1 - y2) / (x1 - x2);
+    if (-1 < m && m < 1) {
+        const bool forward = x2 > x1;
+        const double startX = forward ? x1 : x2, startY = forward ? y1 : y2, endX = forward ? x2 : x1;
+        const int s = Math::round(startX), e = Math::round(endX);
+        for (int x = std::max(s, 0); x <= std::min(e, width - 1); ++x)
+            pixInside(*this, x, Math::round(startY + (x - s) * m), c);
+    } else {
+        const bool forward = y2 > y1;
+        const double startX = forward ? x1 : x2, startY = forward ? y1 : y2, endY = forward ? y2 : y1;
+        const int s = Math::round(startY), e = Math::round(endY);
+        for (int y = std::max(s, 0); y <= std::min(e, height - 1); ++y)
+            pixInside(*this, Math::round(startX + (y - s) / m), y, c);
+    }
+}
+
+void Image::line(const Point& p1, const Point& p2, const Color& c) { line(p1.x, p1.y, p2.x, p2.y, c); }
+
+// Row by row; the right end of each row mirrors the rounded left end about the centre, so the
+// oval is symmetric whatever the rounding did.
+void Image::oval(const Rectangle& r, const Color& c) {
+    const double cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    const double hh = r.getHeight() / 2;
+    const double q = r.getWidth() / r.getHeight();
+    const int first = r.top < 0 ? 0 : Math::round(r.top);
+    const int last = r.bottom > height - 1 ? height - 1 : Math::round(r.bottom);
+    for (int y = first; y <= last; ++y) {
+        const double t = (y - cy) / hh;
+        const double w = std::sqrt(1 - t * t) * hh * q;
+        const int xl = Math::round(cx - w);
+        const int xr = Math::round(cx + (cx - xl));
+        for (int x = std::max(xl, 0); x <= std::min(xr, width - 1); ++x) pix(x, y, c);
+    }
+}
+
+void Image::rect(const Rectangle& r, const Color& c) {
+    Rectangle inside = r;
+    inside.clip(localarea);
+    const int top = Math::round(inside.top), bottom = Math::round(inside.bottom);
+    const int left = Math::round(inside.left), right = Math::round(inside.right);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) pix(x, y, c);
+}
+
+}  // namespace Stimora

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/graphic/ImagePicture.h"
+#include "core/graphic/ImageTestSupport.h"
+#include "stimora.h"
+
+using Stimora::Color;
+using Stimora::Image;
+using Stimora::Rectangle;
+
+namespace {
+
+typedef std::vector<std::string> Picture;
+
+Image grayImage(int width, int height) { return Image(width, height, Image::GRAY, Image::BYTE); }
+
+}  // namespace
+
+TEST(ImageLine, EveryColumnOrRowOfTheWalkGetsOnePixel) {
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+        Picture expected;
+    } cases[] = {
+        {"flat", 0, 0, 3, 1, {"##..", "..##", "....", "...."}},
+        {"flat, reversed", 3, 1, 0, 0, {"##..", "..##", "....", "...."}},
+        {"slope 1 walks along y", 0, 0, 2, 2, {"#...", ".#..", "..#.", "...."}},
+        {"slope -1", 0, 3, 3, 0, {"...#", "..#.", ".#..", "#..."}},
+        {"steep", 0, 0, 1, 3, {"#...", "#...", ".#..", ".#.."}},
+        {"steep, reversed", 1, 3, 0, 0, {"#...", "#...", ".#..", ".#.."}},
+        {"vertical past both edges", 1, -5, 1, 10, {".#..", ".#..", ".#..", ".#.."}},
+        {"vertical, upwards", 2, 2.6, 2, 1, {"....", "..#.", "..#.", "..#."}},
+        {"flat past the right edge", -2, 1, 8, 1, {"....", "####", "....", "...."}},
+        {"ends rounded, ties to even", 0.5, 0, 2.5, 0, {"###.", "....", "....", "...."}},
+        {"wholly outside", 5, -3, 9, -1, {"....", "....", "....", "...."}},
+        {"steep, outside to the left", -3, 0, -2, 3, {"....", "....", "....", "...."}},
+    };
+    for (const Case& c : cases) {
+        Image image = grayImage(4, 4);
+        image.line(c.x1, c.y1, c.x2, c.y2, Color::white);
+        EXPECT_EQ(picture(image), c.expected) << c.name;
+    }
+}
+
+TEST(ImageLine, PointsGiveTheSameLine) {
+    Image byCoordinates = grayImage(5, 5), byPoints = grayImage(5, 5);
+    byCoordinates.line(0, 4, 4, 1, Color::white);
+    byPoints.line(Stimora::Point(0, 4, 0), Stimora::Point(4, 1, 7), Color::white);
+    EXPECT_EQ(picture(byPoints), picture(byCoordinates));
+}
+
+// The pixels are blended: half of red over opaque black.
+TEST(ImageLine, BlendsTheColourOverThePixels) {
+    Image image(3, 1, Image::RGBA, Image::BYTE);
+    image.line(0, 0, 2, 0, Color(1, 0, 0, 0.5));
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(bytesAt(image, x, 0), (std::vector<int>{128, 0, 0, 191})) << x;
+}
+
+TEST(ImageOval, FillsTheInscribedEllipseRowByRow) {
+    Image image = grayImage(10, 10);
+    image.oval(Rectangle(0, 0, 9, 9), Color::white);
+    EXPECT_EQ(picture(image), (Picture{"..######..", ".########.", "##########", "##########", "##########",
+                                       "##########", "##########", "##########", ".########.", "..######.."}));
+}
+
+TEST(ImageOval, AnOvalPastTheEdgesIsCutOff) {
+    Image image = grayImage(8, 5);
+    image.oval(Rectangle(1, -4, 6, 3), Color::white);  // its lower half
+    image.oval(Rectangle(-6, 0, 1, 4), Color::white);  // its right end
+    EXPECT_EQ(picture(image), (Picture{"#######.", "#######.", "#######.", "######..", "#......."}));
+    Image outside = grayImage(8, 5);
+    outside.oval(Rectangle(20, 1, 30, 3), Color::white);
+    outside.oval(Rectangle(1, 6, 3, 9), Color::white);
+    EXPECT_EQ(picture(outside), picture(grayImage(8, 5)));
+}
+
+TEST(ImageRect, FillsThePartInsideTheImage) {
+    struct Case {
+        const char* name;
+        Rectangle r;
+        Picture expected;
+    } cases[] = {
+        {"inside", Rectangle(2, 2, 5, 5), {"........", "........", "..####..", "..####..", "..####..", "..####.."}},
+        {"past the top left", Rectangle(-3, -2, 1, 0.6), {"##......", "##......", "........", "........",
+                                                           "........", "........"}},
+        {"past the bottom right", Rectangle(6, 4, 12, 9), {"........", "........", "........", "........",
+                                                           "......##", "......##"}},
+    };
+    for (const Case& c : cases) {
+        Image image = grayImage(8, 6);
+        image.rect(c.r, Color::white);
+        EXPECT_EQ(picture(image), c.expected) << c.name;
+    }
+}
+
+TEST(ImageRect, ARectangleWhollyOutsideEndsWithTheOutOfBoundRefusal) {
+    Image image = grayImage(8, 6);
+    EXPECT_EQ(thrownText([&] { image.rect(Rectangle(20, 1, 25, 3), Color::white); }),
+              "Out Of Bound Exception: Specified coordinate is out of bound.");
+    EXPECT_EQ(thrownText([&] { image.rect(Rectangle(-9, -9, -5, -5), Color::white); }),
+              "Out Of Bound Exception: Specified coordinate is out of bound.");
+}
