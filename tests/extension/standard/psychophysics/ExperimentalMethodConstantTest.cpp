@@ -1,0 +1,150 @@
+// The method of constant stimuli without a screen: the refusals of initialize, and the trial
+// order with the start screen skipped.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "stimora.h"
+
+using namespace Stimora;
+using namespace Stimora::ExperimentalMethods;
+
+// Two independent variables of 3 and 2 levels shown twice each, a constant, a variable without
+// levels, and a dependent variable that the trial derives from the two.
+class ThreeByTwo : public Constant {
+public:
+    int contrast = 0;
+    double size = 0;
+    int eyes = 0;
+    int untouched = 7;
+    int response = 0;
+    std::vector<std::pair<int, double>> seen;  // (contrast, size) as each trial found them
+    std::vector<int> trialNumbers;
+
+    void declareVariables() override {
+        independents.append(contrast).label("Contrast").level(10).level(20).level(30);
+        independents.append(eyes).label("Eyes").level(2);
+        independents.append(size).label("Size").level(0.5).level(1.5);
+        independents.append(untouched).label("Untouched");
+        dependents.append(response).label("Response");
+        repeats = 2;
+    }
+    void trial() override {
+        seen.push_back(std::make_pair(contrast, size));
+        trialNumbers.push_back(currentTrial);
+        response = contrast + static_cast<int>(size * 100);
+    }
+    void waitForStart() override {}
+};
+
+TEST(ConstantOrder, EveryConditionComesUpRepeatsTimesDecodedFirstVariableFastest) {
+    randomize(20091);
+    ThreeByTwo experiment;
+    experiment.initialize();
+    experiment.execute();
+
+    ASSERT_EQ(experiment.numberOfTrials, 12);
+    ASSERT_EQ(experiment.order.size(), 12u);
+    std::map<int, int> timesShown;
+    for (int condition : experiment.order) ++timesShown[condition];
+    ASSERT_EQ(timesShown.size(), 12u) << "the order is a permutation of 0 to 11";
+    EXPECT_EQ(timesShown.begin()->first, 0);
+    EXPECT_EQ(timesShown.rbegin()->first, 11);
+
+    std::map<std::pair<int, double>, int> timesPresented;
+    const int contrasts[] = {10, 20, 30};
+    const double sizes[] = {0.5, 1.5};
+    for (int i = 0; i < 12; ++i) {
+        const int c = experiment.order[i];
+        const std::pair<int, double> expected(contrasts[c % 3], sizes[(c / 3) % 2]);
+        EXPECT_EQ(experiment.seen[i], expected) << "trial " << i + 1 << ", condition " << c;
+        ++timesPresented[experiment.seen[i]];
+        EXPECT_EQ(experiment.trialNumbers[i], i + 1);
+    }
+    EXPECT_EQ(timesPresented.size(), 6u);
+    for (const auto& shown : timesPresented) EXPECT_EQ(shown.second, 2);
+
+    std::vector<int> identity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    EXPECT_NE(experiment.order, identity) << "the trials were not shuffled";
+}
+
+TEST(ConstantOrder, VariablesWithFewerThanTwoLevelsBecomeConstants) {
+    ThreeByTwo experiment;
+    experiment.initialize();
+    ASSERT_EQ(experiment.independents.size(), 2);
+    EXPECT_EQ(experiment.independents[0].labelText, "Contrast");
+    EXPECT_EQ(experiment.independents[1].labelText, "Size");
+    ASSERT_EQ(experiment.constants.size(), 2u);
+    EXPECT_EQ(experiment.constants.at("Eyes")->to_str(), "2");
+    EXPECT_EQ(experiment.constants.at("Untouched")->to_str(), "7");
+    EXPECT_EQ(experiment.eyes, 2);
+    EXPECT_EQ(experiment.untouched, 7);
+}
+
+// The same seed twice: a run whose order needs no shuffling leaves the next draw as it was.
+TEST(ConstantOrder, ASingleTrialDrawsNoRandomNumber) {
+    class OneTrial : public ThreeByTwo {
+        void declareVariables() override {
+            independents.append(eyes).label("Eyes").level(2);
+            dependents.append(response).label("Response");
+        }
+    };
+    randomize(7);
+    const double undisturbed = random();
+    randomize(7);
+    OneTrial experiment;
+    experiment.initialize();
+    EXPECT_EQ(experiment.order, std::vector<int>{0});
+    EXPECT_EQ(random(), undisturbed);
+}
+
+class NothingDeclared : public ThreeByTwo {
+    void declareVariables() override {}
+};
+
+class NoDependent : public ThreeByTwo {
+    void declareVariables() override {
+        independents.append(contrast).label("Contrast").level(10).level(20).level(30);
+        independents.append(eyes).label("Eyes").level(2);
+        repeats = 2;
+    }
+};
+
+TEST(ConstantRefusals, NoIndependentVariable) {
+    NothingDeclared experiment;
+    try {
+        experiment.initialize();
+        FAIL() << "initialize went on without variables";
+    } catch (const Exception& refusal) {
+        EXPECT_EQ(*refusal.thrower, typeid(NothingDeclared));
+        EXPECT_EQ(refusal.kind, "VARIABLE REQUIRED");
+        EXPECT_EQ(refusal.message, "No independent variable was set.");
+    }
+}
+
+TEST(ConstantRefusals, NoDependentVariableAfterTheConstantsMovedAndTheColumnsSized) {
+    NoDependent experiment;
+    try {
+        experiment.initialize();
+        FAIL() << "initialize went on without a dependent variable";
+    } catch (const Exception& refusal) {
+        EXPECT_EQ(*refusal.thrower, typeid(NoDependent));
+        EXPECT_EQ(refusal.kind, "VARIABLE REQUIRED");
+        EXPECT_EQ(refusal.message, "No dependent variable was set.");
+    }
+    EXPECT_EQ(experiment.independents.size(), 1);
+    EXPECT_EQ(experiment.constants.count("Eyes"), 1u);
+    std::ostringstream lastCell;
+    experiment.independents[0].to_str_ColumnCell_at(5, lastCell);
+    EXPECT_EQ(lastCell.str(), "0");
+    EXPECT_THROW(experiment.independents[0].to_str_ColumnCell_at(6, lastCell), std::out_of_range);
+}
+
+TEST(ExperimentName, IsTheClassNameAsTheWindowsRunTimeTypeInformationReadsIt) {
+    ThreeByTwo experiment;
+    experiment.setExpname();
+    EXPECT_EQ(experiment.name, "class ThreeByTwo");
+    EXPECT_EQ(AppInfo::expname, "class ThreeByTwo");
+}

@@ -1,0 +1,173 @@
+// Real runs of the method of constant stimuli on the demonstration's canvas: the start screen
+// waits until the space bar, pushed from another thread as a viewer would, and the result file
+// is then read back byte by byte.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "core/graphic/canvas/CanvasFixture.h"
+
+using namespace Stimora;
+using namespace Stimora::ExperimentalMethods;
+
+Canvas* CanvasSuite::canvas_ = nullptr;
+
+// Contrast (3 levels) and size (2 levels) shown twice each; two constants whose labels sort
+// apart from their order of declaration; the response derived from both.
+class Gratings : public Constant {
+public:
+    int contrast = 0;
+    double size = 0;
+    int eyes = 0;
+    double distance = 57.5;
+    double response = 0;
+
+    void declareVariables() override {
+        independents.append(eyes).label("eyes").level(2);
+        independents.append(contrast).label("Contrast").level(10).level(20).level(30);
+        independents.append(distance).label("Distance");
+        independents.append(size).label("Size").level(0.5).level(1.5);
+        dependents.append(response).label("Response");
+        repeats = 2;
+        comment = "two eyes, 57.5 cm";
+    }
+    void trial() override { response = contrast / 100.0 + size; }
+};
+
+// Only constants: one line per repetition with the trial number and the dependent cell.
+class Singles : public Constant {
+public:
+    int eyes = 0;
+    int answer = 0;
+
+    void declareVariables() override {
+        independents.append(eyes).label("Eyes").level(1);
+        dependents.append(answer).label("Answer");
+        repeats = 3;
+    }
+    void trial() override { answer = currentTrial * 10; }
+};
+
+namespace {
+
+void sendKey(WORD virtualKey, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The files in the folder, by name.
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class ConstantRun : public CanvasSuite {
+protected:
+    static void SetUpTestSuite() {
+        CanvasSuite::SetUpTestSuite();
+        HWND window = FindWindowA("StimoraWindow", "Stimora Window");
+        SetForegroundWindow(window);
+        SetFocus(window);
+    }
+    void SetUp() override {
+        CanvasSuite::SetUp();
+        folder_ = std::filesystem::temp_directory_path() / ("stimora-results-" + std::to_string(GetTickCount()));
+        std::filesystem::create_directories(folder_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        HumanInterfaceDevice::initialize();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // Runs the experiment while a viewer waits a moment on the start screen, then pushes space.
+    static void runPushingSpaceAfter(ExperimentalMethod& experiment, int waitMs) {
+        std::thread viewer([waitMs] {
+            Sleep(waitMs);
+            sendKey(VK_SPACE, false);
+            sendKey(VK_SPACE, true);
+        });
+        experiment.run();
+        viewer.join();
+    }
+
+    std::filesystem::path folder_;
+    std::filesystem::path previous_;
+};
+
+}  // namespace
+
+TEST_F(ConstantRun, TheResultFileHoldsNameCommentConstantsHeaderAndTheTrialsInTheOrderRun) {
+    Gratings experiment;
+    const DWORD started = GetTickCount();
+    runPushingSpaceAfter(experiment, 300);
+    EXPECT_GE(GetTickCount() - started, 250u) << "the trials began before the space bar";
+
+    std::vector<std::string> files = filesIn(folder_);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(std::regex_match(files[0], std::regex("class Gratings_20[0-9]{6}_[0-9]{6}\\.dat"))) << files[0];
+
+    // Each condition's cells: the contrast, the size and the response the trial gave them.
+    const char* cells[6] = {"10\t0.5\t0.6\t", "20\t0.5\t0.7\t", "30\t0.5\t0.8\t",
+                            "10\t1.5\t1.6\t", "20\t1.5\t1.7\t", "30\t1.5\t1.8\t"};
+    std::string expected =
+        "class Gratings\r\n"
+        "two eyes, 57.5 cm\r\n"
+        "Distance\t57.5;\teyes\t2;\t\r\n"
+        "TRIAL#\tContrast\tSize\tResponse\t\r\n";
+    ASSERT_EQ(experiment.order.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        expected += std::to_string(i + 1) + "\t" + cells[experiment.order[i] % 6] + "\r\n";
+    }
+    EXPECT_EQ(contentsOf(folder_ / files[0]), expected);
+}
+
+TEST_F(ConstantRun, OnlyConstantsGiveOneLinePerRepetition) {
+    Singles experiment;
+    experiment.resultFile = "%EXPNAME_ answers.dat";
+    runPushingSpaceAfter(experiment, 50);
+    EXPECT_EQ(contentsOf(folder_ / "class Singles answers.dat"),
+              "class Singles\r\n"
+              "\r\n"
+              "Eyes\t1;\t\r\n"
+              "TRIAL#\tAnswer\t\r\n"
+              "1\t10\t\r\n"
+              "2\t20\t\r\n"
+              "3\t30\t\r\n");
+}
+
+TEST_F(ConstantRun, AResultFileThatCannotBeOpenedIsAnError) {
+    Singles experiment;
+    experiment.resultFile = "no such folder/results.dat";
+    try {
+        experiment.saveResults();
+        FAIL() << "the results went nowhere without a word";
+    } catch (const Exception& refusal) {
+        EXPECT_EQ(*refusal.thrower, typeid(Singles));
+        EXPECT_EQ(refusal.kind, "FILE ACCESS ERROR");
+        EXPECT_EQ(refusal.message, "Failed to open the result file no such folder\\results.dat.");
+    }
+    EXPECT_TRUE(filesIn(folder_).empty());
+}
