@@ -139,15 +139,15 @@ double& Matrix::operator()(int row, int col) {
 double Matrix::operator()(int row, int col) const { return const_cast<Matrix&>(*this)(row, col); }
 
 MatrixExpression Matrix::operator()(int row, Interval cols) {
-    return MatrixExpression(MatrixExpression::SLICE, *this, indexRange(row, row), cols);
+    return MatrixExpression(MatrixExpression::SLICE_VIEW, *this, indexRange(row, row), cols);
 }
 
 MatrixExpression Matrix::operator()(Interval rows, int col) {
-    return MatrixExpression(MatrixExpression::SLICE, *this, rows, indexRange(col, col));
+    return MatrixExpression(MatrixExpression::SLICE_VIEW, *this, rows, indexRange(col, col));
 }
 
 MatrixExpression Matrix::operator()(Interval rows, Interval cols) {
-    return MatrixExpression(MatrixExpression::SLICE, *this, rows, cols);
+    return MatrixExpression(MatrixExpression::SLICE_VIEW, *this, rows, cols);
 }
 
 Matrix& Matrix::shift(int rowShift, int colShift) {

@@ -85,17 +85,17 @@ MatrixExpression::MatrixExpression()
     : operand1(nullptr), operand2(nullptr), genFirst(0), genSecond(0), scalar(0.0) {}
 
 MatrixExpression::MatrixExpression(int op, const Matrix& a, const Matrix& b) : MatrixExpression() {
-    if (op != SUM && op != DIFFERENCE && op != PRODUCT && op != QUOTIENT && op != ELEMENT_PRODUCT)
+    if (op != SUM_NODE && op != DIFFERENCE_NODE && op != PRODUCT_NODE && op != QUOTIENT_NODE && op != ELEMENT_PRODUCT_NODE)
         throw operandFormat();
     this->op = op;
     operand1 = const_cast<Matrix*>(&a);
     operand2 = const_cast<Matrix*>(&b);
     rows = a.rows;
-    cols = (op == PRODUCT || op == ELEMENT_PRODUCT) ? b.cols : a.cols;
+    cols = (op == PRODUCT_NODE || op == ELEMENT_PRODUCT_NODE) ? b.cols : a.cols;
 }
 
 MatrixExpression::MatrixExpression(int op, const Matrix& a, double x) : MatrixExpression() {
-    if (op < PLUS_NUMBER || op > ELEMENT_POWER || op == ELEMENT_PRODUCT) throw operandFormat();
+    if (op < PLUS_NUMBER_NODE || op > ELEMENT_POWER_NODE || op == ELEMENT_PRODUCT_NODE) throw operandFormat();
     this->op = op;
     operand1 = const_cast<Matrix*>(&a);
     scalar = x;
@@ -105,7 +105,7 @@ MatrixExpression::MatrixExpression(int op, const Matrix& a, double x) : MatrixEx
 
 MatrixExpression::MatrixExpression(int op, const Matrix& viewed, Interval rows, Interval cols)
     : MatrixExpression() {
-    if (op != SLICE && op != WHOLE_VIEW) throw operandFormat();
+    if (op != SLICE_VIEW && op != WHOLE_VIEW) throw operandFormat();
     this->op = op;
     operand1 = const_cast<Matrix*>(&viewed);
     rowRange = rows;
@@ -120,7 +120,7 @@ MatrixExpression::MatrixExpression(int op, const Matrix& viewed, Interval rows, 
 }
 
 MatrixExpression::MatrixExpression(int op, int first, int second) : MatrixExpression() {
-    if (op != WHOLE_NUMBERS) throw operandFormat();
+    if (op != WHOLE_NUMBERS_NODE) throw operandFormat();
     this->op = op;
     genFirst = first;
     genSecond = second;
@@ -143,7 +143,7 @@ void MatrixExpression::swap(Matrix& other) {
     other = saved;
 }
 
-bool MatrixExpression::isView() const { return op == SLICE || op == WHOLE_VIEW; }
+bool MatrixExpression::isView() const { return op == SLICE_VIEW || op == WHOLE_VIEW; }
 
 bool MatrixExpression::hasInstance() const { return isView() && operand1->hasInstance(); }
 
@@ -152,8 +152,8 @@ Matrix* MatrixExpression::getInstance() const { return isView() ? operand1->getI
 void MatrixExpression::getStorage(double*& base, double*& first, int& stride) const {
     if (!isView()) throw MatrixErrors::noInstance(typeid(*this));
     operand1->getStorage(base, first, stride);
-    int firstRow = op == SLICE ? rowRange.int_floor(1) : 1;
-    int firstCol = op == SLICE ? colRange.int_floor(1) : 1;
+    int firstRow = op == SLICE_VIEW ? rowRange.int_floor(1) : 1;
+    int firstCol = op == SLICE_VIEW ? colRange.int_floor(1) : 1;
     // A slice that takes its index unclamped, or holds no element at all, must not hand out an
     // address outside the viewed object.
     if (rows < 1 || cols < 1 || firstRow < 1 || firstCol < 1 || firstRow + rows - 1 > operand1->rows ||
@@ -170,42 +170,42 @@ bool MatrixExpression::contains(const Matrix* target) const {
 void MatrixExpression::accumulate(Matrix& target, bool add) const {
     double sign = add ? 1.0 : -1.0;
     switch (op) {
-    case SLICE:
+    case SLICE_VIEW:
         throw MatrixErrors::noMemory(typeid(*this));
-    case SUM:
+    case SUM_NODE:
         addInto(target, *operand1, add);
         addInto(target, *operand2, add);
         break;
-    case DIFFERENCE:
+    case DIFFERENCE_NODE:
         addInto(target, *operand1, add);
         addInto(target, *operand2, !add);
         break;
-    case PRODUCT: {
+    case PRODUCT_NODE: {
         Materialised a(*operand1);
         Materialised b(*operand2);
         addProduct(target, a.matrix(), b.matrix(), sign);
         break;
     }
-    case PLUS_NUMBER:
-    case MINUS_NUMBER: {
+    case PLUS_NUMBER_NODE:
+    case MINUS_NUMBER_NODE: {
         addInto(target, *operand1, add);
-        double step = (op == PLUS_NUMBER ? sign : -sign) * scalar;
+        double step = (op == PLUS_NUMBER_NODE ? sign : -sign) * scalar;
         forEachElement(target, [step](double& to) { to += step; });
         break;
     }
-    case TIMES_NUMBER: {
+    case TIMES_NUMBER_NODE: {
         Materialised a(*operand1);
         double x = scalar;
         forEachPair(target, a.matrix(), [sign, x](double& to, double from) { to += sign * (x * from); });
         break;
     }
-    case DIVIDED_BY_NUMBER: {
+    case DIVIDED_BY_NUMBER_NODE: {
         Materialised a(*operand1);
         double x = scalar;
         forEachPair(target, a.matrix(), [sign, x](double& to, double from) { to += sign * (from / x); });
         break;
     }
-    case ELEMENT_PRODUCT: {
+    case ELEMENT_PRODUCT_NODE: {
         Materialised a(*operand1);
         Materialised b(*operand2);
         MatrixStorage to(target);
@@ -215,13 +215,13 @@ void MatrixExpression::accumulate(Matrix& target, bool add) const {
             for (int j = 0; j < target.cols; ++j) to.row(i)[j] += sign * (left.row(i)[j] * right.row(i)[j]);
         break;
     }
-    case POWER: {
+    case POWER_NODE: {
         Materialised a(*operand1);
         Matrix power = wholePower(a.matrix(), scalar, typeid(*this));
         addInto(target, power, add);
         break;
     }
-    case ELEMENT_POWER: {
+    case ELEMENT_POWER_NODE: {
         Materialised a(*operand1);
         double x = scalar;
         forEachPair(target, a.matrix(),
@@ -258,7 +258,7 @@ void MatrixExpression::evaluateInto(Matrix& target) const {
     int offset = static_cast<int>(viewed.first - viewed.base);
     int firstRow = offset / viewed.stride + 1;
     int firstCol = offset % viewed.stride + 1;
-    MatrixExpression samePlace(SLICE, result, indexRange(firstRow, firstRow + target.rows - 1),
+    MatrixExpression samePlace(SLICE_VIEW, result, indexRange(firstRow, firstRow + target.rows - 1),
                                indexRange(firstCol, firstCol + target.cols - 1));
     samePlace.fill(0.0);
     accumulate(samePlace, true);
@@ -319,43 +319,43 @@ Matrix& MatrixExpression::reshape(int rows, int cols) {
 
 MatrixExpression operator+(const Matrix& a, const Matrix& b) {
     if (!a.sameSize(b)) throw Exception("Argument Error +: Matrix size was unmatched.");
-    return MatrixExpression(MatrixExpression::SUM, a, b);
+    return MatrixExpression(MatrixExpression::SUM_NODE, a, b);
 }
 
 MatrixExpression operator-(const Matrix& a, const Matrix& b) {
     if (!a.sameSize(b)) throw Exception("Argument Error -: Matrix size was unmatched.");
-    return MatrixExpression(MatrixExpression::DIFFERENCE, a, b);
+    return MatrixExpression(MatrixExpression::DIFFERENCE_NODE, a, b);
 }
 
 MatrixExpression operator*(const Matrix& a, const Matrix& b) {
     if (isWholeView(a) || isWholeView(b)) {
         if (a.rows != b.rows || b.cols != a.cols) throw Exception("Argument Error *~: Matrix size was unmatched.");
-        return MatrixExpression(MatrixExpression::ELEMENT_PRODUCT, a, b);
+        return MatrixExpression(MatrixExpression::ELEMENT_PRODUCT_NODE, a, b);
     }
     if (!a.canMultiply(b)) throw Exception("Argument Error *: Matrix size was unmatched.");
-    return MatrixExpression(MatrixExpression::PRODUCT, a, b);
+    return MatrixExpression(MatrixExpression::PRODUCT_NODE, a, b);
 }
 
 MatrixExpression operator+(const Matrix& a, double x) {
-    return MatrixExpression(MatrixExpression::PLUS_NUMBER, a, x);
+    return MatrixExpression(MatrixExpression::PLUS_NUMBER_NODE, a, x);
 }
 
 MatrixExpression operator-(const Matrix& a, double x) {
-    return MatrixExpression(MatrixExpression::MINUS_NUMBER, a, x);
+    return MatrixExpression(MatrixExpression::MINUS_NUMBER_NODE, a, x);
 }
 
 MatrixExpression operator*(const Matrix& a, double x) {
-    return MatrixExpression(MatrixExpression::TIMES_NUMBER, a, x);
+    return MatrixExpression(MatrixExpression::TIMES_NUMBER_NODE, a, x);
 }
 
 MatrixExpression operator/(const Matrix& a, double x) {
-    return MatrixExpression(MatrixExpression::DIVIDED_BY_NUMBER, a, x);
+    return MatrixExpression(MatrixExpression::DIVIDED_BY_NUMBER_NODE, a, x);
 }
 
 MatrixExpression operator^(const Matrix& a, double x) {
-    if (isWholeView(a)) return MatrixExpression(MatrixExpression::ELEMENT_POWER, a, x);
+    if (isWholeView(a)) return MatrixExpression(MatrixExpression::ELEMENT_POWER_NODE, a, x);
     if (a.rows != a.cols) throw Exception("Argument Error ^: This operator is under testing.");
-    return MatrixExpression(MatrixExpression::POWER, a, x);
+    return MatrixExpression(MatrixExpression::POWER_NODE, a, x);
 }
 
 MatrixExpression operator~(const Matrix& a) {

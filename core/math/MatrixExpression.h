@@ -12,20 +12,20 @@ namespace Stimora {
 class MatrixExpression : public Matrix {
 public:
     enum Code {
-        PLAIN = 1,
-        SLICE = 2,
-        SUM = 3,
-        DIFFERENCE = 4,
-        PRODUCT = 5,
-        QUOTIENT = 6,
-        PLUS_NUMBER = 7,
-        MINUS_NUMBER = 8,
-        TIMES_NUMBER = 9,
-        DIVIDED_BY_NUMBER = 10,
-        ELEMENT_PRODUCT = 11,
-        POWER = 12,
-        ELEMENT_POWER = 13,
-        WHOLE_NUMBERS = 14,
+        PLAIN_NODE = 1,
+        SLICE_VIEW = 2,
+        SUM_NODE = 3,
+        DIFFERENCE_NODE = 4,
+        PRODUCT_NODE = 5,
+        QUOTIENT_NODE = 6,
+        PLUS_NUMBER_NODE = 7,
+        MINUS_NUMBER_NODE = 8,
+        TIMES_NUMBER_NODE = 9,
+        DIVIDED_BY_NUMBER_NODE = 10,
+        ELEMENT_PRODUCT_NODE = 11,
+        POWER_NODE = 12,
+        ELEMENT_POWER_NODE = 13,
+        WHOLE_NUMBERS_NODE = 14,
         WHOLE_VIEW = 15
     };
 

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/math/MatrixTesting.h"
+#include "stimora.h"
+
+using MatrixTesting::matrixOf;
+using MatrixTesting::refusal;
+using MatrixTesting::Values;
+using MatrixTesting::valuesOf;
+using Stimora::Exception;
+using Stimora::Interval;
+using Stimora::Matrix;
+
+namespace {
+
+// The kind that an interval query threw, or UNDEFINED when nothing was thrown.
+template <class Call>
+Interval::TYPES intervalRefusal(Call call) {
+    try {
+        call();
+    } catch (Interval::TYPES kind) {
+        return kind;
+    }
+    ADD_FAILURE() << "not refused";
+    return Interval::UNDEFINED;
+}
+
+}  // namespace
+
+TEST(MatrixGrids, GridConstructorsRunThroughTheWholeNumbers) {
+    Interval r;
+    EXPECT_EQ(valuesOf(Matrix(2, 1.0 <= r <= 3.0)), (Values{{1, 2, 3}, {1, 2, 3}}));
+    EXPECT_EQ(valuesOf(Matrix(0.5 < r <= 2.0, 2)), (Values{{1, 1}, {2, 2}}));
+    EXPECT_EQ(valuesOf(Matrix(1, -1.5 <= r < 1.0)), (Values{{-1, 0}}));
+    EXPECT_EQ(intervalRefusal([&] { Matrix(2, r >= 1.0); }), Interval::PLUS_INFINITY);
+    EXPECT_EQ(intervalRefusal([&] { Matrix(r <= 1.0, 2); }), Interval::MINUS_INFINITY);
+    Exception noWhole = refusal([&] { Matrix(2, 1.2 <= r <= 1.8); });
+    EXPECT_EQ(noWhole.kind, "FORMAT ERROR");
+    EXPECT_EQ(noWhole.message, "Number of columns must be positive integer.");
+}
+
+TEST(MatrixGrids, MeshGivesRowAndColumnCoordinates) {
+    Interval r;
+    Interval c;
+    Matrix R;
+    Matrix C;
+    Stimora::mesh(1.0 <= r <= 2.0, R, 1.0 <= c <= 3.0, C);
+    EXPECT_EQ(valuesOf(R), (Values{{1, 1, 1}, {2, 2, 2}}));
+    EXPECT_EQ(valuesOf(C), (Values{{1, 2, 3}, {1, 2, 3}}));
+    Stimora::mesh(3.0 <= r <= 4.0, R, 0.0 <= c <= 2.0, C);
+    EXPECT_EQ(valuesOf(R), (Values{{3, 3, 3}, {4, 4, 4}}));
+    EXPECT_EQ(valuesOf(C), (Values{{0, 1, 2}, {0, 1, 2}}));
+}
+
+TEST(MatrixGrids, MeshRefusals) {
+    Interval r;
+    Interval c;
+    Matrix R;
+    Matrix C;
+    EXPECT_EQ(intervalRefusal([&] { Stimora::mesh(1.0 <= r <= 2.0, R, c >= 1.0, C); }),
+              Interval::PLUS_INFINITY);
+    EXPECT_FALSE(R.own);
+    EXPECT_FALSE(C.own);
+    Matrix narrow(2, 2);
+    Exception e = refusal([&] { Stimora::mesh(1.0 <= r <= 2.0, R, 1.0 <= c <= 3.0, narrow); });
+    EXPECT_EQ(e.kind, "EXPRESSION ERROR");
+    EXPECT_EQ(valuesOf(R), (Values{{1, 1, 1}, {2, 2, 2}}));
+}
+
+TEST(MatrixGrids, RampAddsRowAndColumnCoordinates) {
+    Interval r;
+    Interval c;
+    Matrix m;
+    m.ramp(0.0 <= r <= 1.0, 0.5, 0.0 <= c <= 3.0, 1.0);
+    EXPECT_EQ(valuesOf(m), (Values{{0, 1, 2}, {0.5, 1.5, 2.5}}));
+    m.ramp(0.0 <= r <= 9.0, 1.0, 0.0 <= c <= 9.0, 1.0);
+    EXPECT_EQ(m.getRows(), 2);
+
+    Matrix fresh;
+    EXPECT_EQ(intervalRefusal([&] { fresh.ramp(r >= 0.0, 1.0, 0.0 <= c <= 1.0, 1.0); }),
+              Interval::PLUS_INFINITY);
+    EXPECT_EQ(intervalRefusal([&] { fresh.ramp(0.0 <= r <= 1.0, 1.0, c <= 1.0, 1.0); }),
+              Interval::MINUS_INFINITY);
+    for (double step : {0.0, -1.0, 2.0}) {
+        Exception e = refusal([&] { fresh.ramp(0.0 <= r <= 1.0, step, 0.0 <= c <= 1.0, 1.0); });
+        EXPECT_EQ(e.message, "Number of rows must be positive integer.") << "step " << step;
+    }
+    EXPECT_FALSE(fresh.own);
+}
