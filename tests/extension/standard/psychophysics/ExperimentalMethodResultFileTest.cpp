@@ -1,6 +1,6 @@
-// Real runs of the method of constant stimuli on the demonstration's canvas: the start screen
-// waits until the space bar, pushed from another thread as a viewer would, and the result file
-// is then read back byte by byte.
+// Real runs of the method of constant stimuli on the demonstration's canvas: a viewer on another
+// thread reads the start screen through GDI and pushes the space bar, and the result file is
+// then read back byte by byte.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -66,6 +66,41 @@ void sendKey(WORD virtualKey, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
+// The bounding box (left, top, right, bottom) of the bright pixels on the screen, read through
+// GDI from outside the program's drawing; all -1 when there are none.
+std::vector<int> brightOnScreen() {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 1024, 768);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, 1024, 768, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 1024;
+    info.bmiHeader.biHeight = -768;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<unsigned char> bgra(1024 * 768 * 4);
+    GetDIBits(memory, bitmap, 0, 768, bgra.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    std::vector<int> box = {-1, -1, -1, -1};
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            const unsigned char* p = &bgra[(y * 1024 + x) * 4];
+            if (p[0] < 128 || p[1] < 128 || p[2] < 128) continue;
+            if (box[0] < 0 || x < box[0]) box[0] = x;
+            if (box[1] < 0) box[1] = y;
+            if (x > box[2]) box[2] = x;
+            box[3] = y;
+        }
+    }
+    return box;
+}
+
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -102,15 +137,26 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    // Runs the experiment while a viewer waits a moment on the start screen, then pushes space.
-    static void runPushingSpaceAfter(ExperimentalMethod& experiment, int waitMs) {
-        std::thread viewer([waitMs] {
-            Sleep(waitMs);
+    // Runs the experiment while a viewer waits for the start screen, looks at it again a
+    // moment later, and then pushes space; returns what the viewer saw both times.
+    static std::vector<std::vector<int>> runPushingSpace(ExperimentalMethod& experiment) {
+        std::vector<std::vector<int>> seen;
+        std::thread viewer([&seen] {
+            const std::vector<int> nothing = {-1, -1, -1, -1};
+            std::vector<int> shown = brightOnScreen();
+            for (int waited = 0; shown == nothing && waited < 10000; waited += 20) {
+                Sleep(20);
+                shown = brightOnScreen();
+            }
+            seen.push_back(shown);
+            Sleep(200);
+            seen.push_back(brightOnScreen());
             sendKey(VK_SPACE, false);
             sendKey(VK_SPACE, true);
         });
         experiment.run();
         viewer.join();
+        return seen;
     }
 
     std::filesystem::path folder_;
@@ -121,9 +167,18 @@ protected:
 
 TEST_F(ConstantRun, TheResultFileHoldsNameCommentConstantsHeaderAndTheTrialsInTheOrderRun) {
     Gratings experiment;
-    const DWORD started = GetTickCount();
-    runPushingSpaceAfter(experiment, 300);
-    EXPECT_GE(GetTickCount() - started, 250u) << "the trials began before the space bar";
+    const std::vector<std::vector<int>> startScreen = runPushingSpace(experiment);
+    // "Push space bar to start." alone in white, its line box at a quarter of the canvas
+    // (226, 189), not at the centre: the glyphs start 3 right of x and 8 above y, 7 rows high.
+    // It is still there after a while: the trials wait for the space bar.
+    ASSERT_EQ(startScreen.size(), 2u);
+    EXPECT_EQ(startScreen[0][0], 229);
+    EXPECT_EQ(startScreen[0][1], 181);
+    EXPECT_GT(startScreen[0][2], 229 + 100);
+    EXPECT_LT(startScreen[0][2], 512);
+    EXPECT_EQ(startScreen[0][3], 187);
+    EXPECT_EQ(startScreen[1], startScreen[0]);
+    EXPECT_EQ(brightOnScreen(), std::vector<int>({-1, -1, -1, -1})) << "the start screen stayed";
 
     std::vector<std::string> files = filesIn(folder_);
     ASSERT_EQ(files.size(), 1u);
@@ -147,7 +202,7 @@ TEST_F(ConstantRun, TheResultFileHoldsNameCommentConstantsHeaderAndTheTrialsInTh
 TEST_F(ConstantRun, OnlyConstantsGiveOneLinePerRepetition) {
     Singles experiment;
     experiment.resultFile = "%EXPNAME_ answers.dat";
-    runPushingSpaceAfter(experiment, 50);
+    runPushingSpace(experiment);
     EXPECT_EQ(contentsOf(folder_ / "class Singles answers.dat"),
               "class Singles\r\n"
               "\r\n"
