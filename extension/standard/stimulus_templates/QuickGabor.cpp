@@ -22,12 +22,13 @@ QuickGabor::QuickGabor(const QuickGabor& other) : Figure(other), Gabor(other), c
 }
 
 // The new hold is taken before the old one goes, so that assigning a patch of the same sigma
-// never frees and rebuilds the entry.
+// never frees and rebuilds the entry; the index is kept aside, since other may be this patch.
 QuickGabor& QuickGabor::operator=(const QuickGabor& other) {
-    if (other.cacheIndex >= 0) cache.at(other.cacheIndex)->references += 1;
+    const int held = other.cacheIndex;
+    if (held >= 0) cache.at(held)->references += 1;
     if (cacheIndex >= 0) releaseCache();
     Gabor::operator=(other);
-    cacheIndex = other.cacheIndex;
+    cacheIndex = held;
     return *this;
 }
 
