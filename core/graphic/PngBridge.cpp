@@ -1,0 +1,168 @@
+#include "core/graphic/PngBridge.h"
+
+#include <csetjmp>
+
+#include "core/ApplicationInterfaces/Exception.h"
+
+namespace Stimora {
+namespace IMAGE_FORMATS {
+
+IMAGE_FORMAT::IMAGE_FORMAT() : bitmap(nullptr), lineBytes(0), pixcomp(Image::RGB), pixprec(Image::BYTE) {}
+
+IMAGE_FORMAT::~IMAGE_FORMAT() {}
+
+void IMAGE_FORMAT::setTarget(const Image& image) {
+    bitmap = image.bitmapub;
+    lineBytes = image.lineBytes;
+    pixcomp = image.pixcomp;
+    pixprec = image.pixprec;
+}
+
+namespace {
+
+// The start of the PNG signature: enough to tell a PNG file from any other.
+const int signatureBytes = 4;
+
+}  // namespace
+
+PNG_BRIDGE::PNG_BRIDGE()
+    : fp(nullptr), opened(false), png(nullptr), info(nullptr), end_info(nullptr), writing(false), rows(nullptr) {}
+
+PNG_BRIDGE::~PNG_BRIDGE() {
+    releaseStructures();
+    close();
+}
+
+// libpng reports its errors by a long jump back to the point set here. The point lies in the
+// function that makes every later libpng call, so that the jump lands in a frame that still
+// exists; what the jump passes over holds nothing that needs destroying, and the row pointers
+// it would lose are a member, freed with the structures.
+void PNG_BRIDGE::load(const char* name, Image& image) {
+    open(name, "rb");
+    prepareRead();
+    if (setjmp(png_jmpbuf(png))) refuseRead();
+    readPixels(image);
+    releaseStructures();
+}
+
+// A write that fails only when the buffered bytes reach the disk (a full disk, a lost share)
+// would otherwise pass for a saved file.
+void PNG_BRIDGE::save(const char* name, Image& image) {
+    open(name, "wb");
+    prepareWrite();
+    if (setjmp(png_jmpbuf(png))) refuseWrite();
+    writePixels(image);
+    releaseStructures();
+    if (std::fflush(fp) != 0) refuseWrite();
+}
+
+void PNG_BRIDGE::open(const char* name, const char* mode) {
+    if (opened) return;
+    fp = std::fopen(name, mode);
+    if (fp == nullptr) throw Exception(typeid(*this), "FILE ACCESS ERROR", "Failed to open the requested file.");
+    opened = true;
+}
+
+void PNG_BRIDGE::close() {
+    if (opened) std::fclose(fp);
+    opened = false;
+}
+
+void PNG_BRIDGE::prepareRead() {
+    writing = false;
+    png_byte signature[signatureBytes];
+    if (std::fread(signature, 1, signatureBytes, fp) < static_cast<size_t>(signatureBytes)) refuseRead();
+    if (png_sig_cmp(signature, 0, signatureBytes) != 0) refuseRead();
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) refuseRead();
+    info = png_create_info_struct(png);
+    if (info == nullptr) refuseRead();
+    end_info = png_create_info_struct(png);
+    if (end_info == nullptr) refuseRead();
+    png_init_io(png, fp);
+    png_set_sig_bytes(png, signatureBytes);
+}
+
+// No transformation is asked for, so the file's samples must be the image's bytes as they are:
+// 8-bit grey, RGB or RGBA. Other files (a palette, grey with alpha, another depth) would not
+// fit the rows, a 16-bit one not even their length, and are refused before the image is made.
+void PNG_BRIDGE::readPixels(Image& image) {
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const int colorType = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8) refuseRead();
+    Image::PixelComponentsCnt layout;
+    switch (colorType) {
+        case PNG_COLOR_TYPE_GRAY: layout = Image::GRAY; break;
+        case PNG_COLOR_TYPE_RGB: layout = Image::RGB; break;
+        case PNG_COLOR_TYPE_RGB_ALPHA: layout = Image::RGBA; break;
+        default: refuseRead();
+    }
+    image.set(width, height, layout, Image::BYTE);
+    setTarget(image);
+    pointRowsAt(static_cast<int>(height));
+    png_read_image(png, rows);
+    png_read_end(png, end_info);
+    delete[] rows;
+    rows = nullptr;
+}
+
+void PNG_BRIDGE::prepareWrite() {
+    writing = true;
+    png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) refuseWrite();
+    info = png_create_info_struct(png);
+    if (info == nullptr) refuseWrite();
+    png_init_io(png, fp);
+    png_set_write_status_fn(png, nullptr);
+}
+
+void PNG_BRIDGE::writePixels(Image& image) {
+    static const int colorTypes[3] = {PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA};
+    setTarget(image);
+    const int width = image.getWidth(), height = image.getHeight();
+    if (pixprec == Image::FLOAT) refuseWrite();
+    png_set_IHDR(png, info, width, height, 8, colorTypes[pixcomp], PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    pointRowsAt(height);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    delete[] rows;
+    rows = nullptr;
+}
+
+// The file's first row is the image's top row, which the buffer holds last.
+void PNG_BRIDGE::pointRowsAt(int height) {
+    rows = new png_bytep[height];
+    for (int i = 0; i < height; ++i) rows[i] = bitmap + static_cast<long long>(height - 1 - i) * lineBytes;
+}
+
+void PNG_BRIDGE::releaseStructures() {
+    delete[] rows;
+    rows = nullptr;
+    if (png == nullptr) return;
+    if (writing)
+        png_destroy_write_struct(&png, &info);
+    else
+        png_destroy_read_struct(&png, &info, &end_info);
+    png = nullptr;
+    info = nullptr;
+    end_info = nullptr;
+}
+
+void PNG_BRIDGE::refuseRead() {
+    releaseStructures();
+    close();
+    throw Exception(typeid(*this), "FILE FORMAT ERROR", "The requested file is not PNG.");
+}
+
+void PNG_BRIDGE::refuseWrite() {
+    releaseStructures();
+    close();
+    throw Exception(typeid(*this), "FILE FORMAT ERROR", "The requested data is not able to be put as a PNG file.");
+}
+
+}  // namespace IMAGE_FORMATS
+}  // namespace Stimora

@@ -1,0 +1,169 @@
+#include "core/graphic/PngBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/graphic/ImagePicture.h"
+#include "core/graphic/ImageTestSupport.h"
+#include "core/graphic/PngFiles.h"
+#include "stimora.h"
+
+using Stimora::Image;
+
+namespace {
+
+typedef std::vector<std::vector<int>> Rows;
+
+// Every byte of the image a different value, so that a row or a sample out of place shows.
+Image counting(int width, int height, Image::PixelComponentsCnt comp) {
+    Image image(width, height, comp, Image::BYTE);
+    const int components = Image::PixCompSize_[comp];
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int k = 0; k < components; ++k)
+                image.bitmapub[Stimora::ImageManipulator::pix_offset(image, x, y) + k] =
+                    static_cast<unsigned char>(100 * y + 10 * x + k + 1);
+    return image;
+}
+
+// The image's rows as the file should hold them: top first, the row padding left out.
+Rows rowsOf(const Image& image) {
+    Rows rows;
+    for (int y = 0; y < image.height; ++y) {
+        rows.emplace_back();
+        for (int x = 0; x < image.width; ++x)
+            for (int sample : bytesAt(image, x, y)) rows.back().push_back(sample);
+    }
+    return rows;
+}
+
+const char notPng[] = "The requested file is not PNG.";
+
+// "kind: message" of the load's refusal, which the bridge throws as itself.
+std::string loadRefusal(Image& image, const std::string& name) {
+    try {
+        image.load(name);
+    } catch (const Stimora::Exception& error) {
+        EXPECT_EQ(*error.thrower, typeid(Stimora::IMAGE_FORMATS::PNG_BRIDGE)) << name;
+        return error.kind + ": " + error.message;
+    }
+    return "(nothing thrown)";
+}
+
+}  // namespace
+
+class PngBridge : public PngFolder {};
+
+TEST_F(PngBridge, SavedImagesAreStandardPngFilesOfTheStoredBytes) {
+    struct Case {
+        const char* name;
+        int width, height;
+        Image::PixelComponentsCnt comp;
+        int colorType;
+    } cases[] = {
+        {"rgb.png", 3, 2, Image::RGB, PNG_COLOR_TYPE_RGB},    // 3 bytes of row padding
+        {"gray.png", 5, 3, Image::GRAY, PNG_COLOR_TYPE_GRAY},  // 3 bytes of row padding
+        {"rgba.png", 2, 4, Image::RGBA, PNG_COLOR_TYPE_RGB_ALPHA},
+    };
+    for (const Case& c : cases) {
+        Image image = counting(c.width, c.height, c.comp);
+        image.save(c.name);
+        const PngContents file = readPng(c.name);
+        EXPECT_EQ(file.width, static_cast<png_uint_32>(c.width)) << c.name;
+        EXPECT_EQ(file.height, static_cast<png_uint_32>(c.height)) << c.name;
+        EXPECT_EQ(file.bitDepth, 8) << c.name;
+        EXPECT_EQ(file.colorType, c.colorType) << c.name;
+        EXPECT_EQ(file.interlace, PNG_INTERLACE_NONE) << c.name;
+        EXPECT_EQ(file.rows, rowsOf(image)) << c.name;
+        const std::vector<std::string> chunks = chunkTypes(fileBytes(c.name));
+        ASSERT_GE(chunks.size(), 3u) << c.name;
+        EXPECT_EQ(chunks.front(), "IHDR") << c.name;
+        EXPECT_EQ(chunks.back(), "IEND") << c.name;
+        for (size_t k = 1; k + 1 < chunks.size(); ++k) EXPECT_EQ(chunks[k], "IDAT") << c.name;
+
+        Image loaded;
+        loaded.load(c.name);
+        EXPECT_EQ(loaded.pixcomp, c.comp) << c.name;
+        EXPECT_EQ(loaded.pixprec, Image::BYTE) << c.name;
+        EXPECT_EQ(rowsOf(loaded), rowsOf(image)) << c.name;
+    }
+}
+
+TEST_F(PngBridge, LoadsEightBitFilesOfOtherWriters) {
+    writePng("gray.png", 2, 2, 8, PNG_COLOR_TYPE_GRAY, {1, 2, 3, 4});
+    writePng("rgba.png", 1, 2, 8, PNG_COLOR_TYPE_RGB_ALPHA, {1, 2, 3, 4, 5, 6, 7, 8});
+    Image gray("gray.png");
+    EXPECT_EQ(gray.pixcomp, Image::GRAY);
+    EXPECT_EQ(rowsOf(gray), (Rows{{1, 2}, {3, 4}}));
+    EXPECT_EQ(describe(gray.getPix(1, 0)), describe(deviceColor(2, 2, 2)));
+    Image rgba(std::string("rgba.png"));
+    EXPECT_EQ(rgba.pixcomp, Image::RGBA);
+    EXPECT_EQ(rowsOf(rgba), (Rows{{1, 2, 3, 4}, {5, 6, 7, 8}}));
+}
+
+// The bridge asks libpng for no conversion, so only files whose samples are the image's bytes
+// as they are can be read; the others are refused before the image is made.
+TEST_F(PngBridge, RefusesFilesWhoseSamplesAreNotEightBitGreyRgbOrRgba) {
+    writePng("deep.png", 2, 2, 16, PNG_COLOR_TYPE_RGB_ALPHA, std::vector<int>(16, 40000));
+    writePng("deep-gray.png", 3, 1, 16, PNG_COLOR_TYPE_GRAY, {1, 2, 3});
+    writePng("palette.png", 2, 1, 8, PNG_COLOR_TYPE_PALETTE, {0, 1});
+    writePng("gray-alpha.png", 2, 1, 8, PNG_COLOR_TYPE_GRAY_ALPHA, {1, 2, 3, 4});
+    for (const char* name : {"deep.png", "deep-gray.png", "palette.png", "gray-alpha.png"}) {
+        Image image;
+        EXPECT_EQ(loadRefusal(image, name), std::string("FILE FORMAT ERROR: ") + notPng) << name;
+        EXPECT_FALSE(image.hasInstance()) << name;
+    }
+}
+
+TEST_F(PngBridge, RefusesFilesThatAreNotPng) {
+    counting(6, 5, Image::RGB).save("whole.png");
+    const std::string whole = fileBytes("whole.png");
+    writeFile("text.png", "This is a text file, not a picture.\n");
+    writeFile("short.png", whole.substr(0, 3));
+    writeFile("header-cut.png", whole.substr(0, 20));  // in the IHDR chunk
+    writeFile("data-cut.png", whole.substr(0, whole.size() - 30));  // in the image data
+    for (const char* name : {"text.png", "short.png", "header-cut.png"}) {
+        Image image(2, 2, Image::GRAY, Image::BYTE);
+        EXPECT_EQ(loadRefusal(image, name), std::string("FILE FORMAT ERROR: ") + notPng) << name;
+        EXPECT_FALSE(image.hasInstance()) << name;
+    }
+    // Refused after the image has been made: it keeps the file's size.
+    Image image;
+    EXPECT_EQ(loadRefusal(image, "data-cut.png"), std::string("FILE FORMAT ERROR: ") + notPng);
+    EXPECT_EQ(image.width, 6);
+    EXPECT_EQ(image.height, 5);
+
+    // Each refusal has closed its file.
+    for (const char* name : {"text.png", "short.png", "header-cut.png", "data-cut.png"})
+        EXPECT_TRUE(std::filesystem::remove(name)) << name;
+}
+
+TEST_F(PngBridge, AMissingFileCannotBeOpened) {
+    Image image;
+    EXPECT_EQ(loadRefusal(image, "missing.png"), "FILE ACCESS ERROR: Failed to open the requested file.");
+    EXPECT_EQ(thrownText([] { Image(1, 1, Image::GRAY, Image::BYTE).save("no-such-folder/picture.png"); }),
+              "FILE ACCESS ERROR: Failed to open the requested file.");
+}
+
+TEST_F(PngBridge, FloatImagesAreNotWrittenAndLeaveAnEmptyFile) {
+    Image image(2, 2, Image::RGB, Image::FLOAT);
+    EXPECT_EQ(thrownText([&] { image.save("float.png"); }),
+              "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.");
+    ASSERT_TRUE(std::filesystem::exists("float.png"));
+    EXPECT_EQ(std::filesystem::file_size("float.png"), 0u);
+    EXPECT_TRUE(std::filesystem::remove("float.png"));  // closed
+}
+
+// Written into a file that can take no byte (a link to /dev/full beside the test program): the
+// PNG is small enough to wait in the stream's buffer, so only the flush finds the failure.
+TEST_F(PngBridge, AWriteThatFailsOnTheDiskIsRefused) {
+    std::filesystem::current_path(home_);
+    std::FILE* probe = std::fopen("full-disk.png", "rb");
+    if (probe == nullptr) GTEST_SKIP() << "no full disk to write to";
+    std::fclose(probe);
+    EXPECT_EQ(thrownText([] { Image(4, 4, Image::RGB, Image::BYTE).save("full-disk.png"); }),
+              "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.");
+}
