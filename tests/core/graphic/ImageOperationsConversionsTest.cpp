@@ -5,26 +5,12 @@
 
 #include "core/graphic/ImagePicture.h"
 #include "core/graphic/ImageTestSupport.h"
+#include "core/graphic/SoftwareGamma.h"
 #include "stimora.h"
 
 using Stimora::Color;
 using Stimora::Image;
 using Stimora::ImageManipulator;
-
-namespace {
-
-// Software gamma 2 for one test; the direct conversion again afterwards (no canvas exists, so a
-// hardware mode is taken as if the display had it, and stores colours as given).
-class SoftwareGamma : public testing::Test {
-protected:
-    void SetUp() override { Color::setGammaValue(2, 2, 2, Color::SOFTWARE_GAMMA_VALUE); }
-    void TearDown() override {
-        Color::forceSoftwareCalibration(false);
-        Color::setGammaValue(1, 1, 1, Color::GAMMA_VALUE);
-    }
-};
-
-}  // namespace
 
 TEST(ImageConvert, ChangesTheLayoutKeepingTheValues) {
     struct Case {

@@ -8,6 +8,7 @@
 #include "core/graphic/ImagePicture.h"
 #include "core/graphic/ImageTestSupport.h"
 #include "core/graphic/PngFiles.h"
+#include "core/graphic/SoftwareGamma.h"
 #include "stimora.h"
 
 using Stimora::Color;
@@ -23,8 +24,7 @@ const char unsupported[] = "File Type Error: Specified image type is not support
 class ImageFiles : public PngFolder {
 protected:
     void TearDown() override {
-        Color::forceSoftwareCalibration(false);
-        Color::setGammaValue(1, 1, 1, Color::GAMMA_VALUE);
+        restoreDirectCalibration();
         PngFolder::TearDown();
     }
 };
