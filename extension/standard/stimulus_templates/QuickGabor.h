@@ -72,7 +72,8 @@ public:
     QuickGabor& draw(int x, int y, Drawable& target) override;
     using Gabor::draw;
 
-    // Gives up this patch's hold on its entry; the patch then holds none.
+    // Gives up this patch's hold on its entry; the patch then holds none. A patch that holds
+    // none fails the cache's range check.
     void releaseCache();
 
     // The index of an entry for sigma (in pixels), holding one more reference to it.
