@@ -1,6 +1,7 @@
 #include "core/graphic/PngBridge.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <string>
@@ -102,6 +103,30 @@ TEST_F(PngBridge, LoadsEightBitFilesOfOtherWriters) {
     Image rgba(std::string("rgba.png"));
     EXPECT_EQ(rgba.pixcomp, Image::RGBA);
     EXPECT_EQ(rowsOf(rgba), (Rows{{1, 2, 3, 4}, {5, 6, 7, 8}}));
+
+    std::vector<int> samples;
+    for (int k = 0; k < 9 * 9 * 3; ++k) samples.push_back(k % 251);
+    writePng("interlaced.png", 9, 9, 8, PNG_COLOR_TYPE_RGB, samples, PNG_INTERLACE_ADAM7);
+    Image interlaced("interlaced.png");
+    EXPECT_EQ(rowsOf(interlaced), readPng("interlaced.png").rows);
+    EXPECT_EQ(rowsOf(interlaced)[8][26], samples[8 * 27 + 26]);
+}
+
+// A header may claim a picture larger than an image holds: the image's own refusal comes out,
+// and the file is closed all the same.
+TEST_F(PngBridge, AFileLargerThanAnImageIsRefusedWithTheImageSizeRefusal) {
+    Image(2, 2, Image::GRAY, Image::BYTE).save("small.png");
+    std::string bytes = fileBytes("small.png");
+    const unsigned char size[8] = {0, 0, 0xB5, 0x05, 0, 0, 0xB5, 0x05};  // 46341 × 46341
+    bytes.replace(16, 8, reinterpret_cast<const char*>(size), 8);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17);  // type and data
+    for (int k = 0; k < 4; ++k) bytes[29 + k] = static_cast<char>(crc >> (24 - 8 * k));
+    writeFile("huge.png", bytes);
+    Image image;
+    EXPECT_EQ(thrownText([&] { image.load("huge.png"); }),
+              "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)");
+    EXPECT_FALSE(image.hasInstance());
+    EXPECT_TRUE(std::filesystem::remove("huge.png"));
 }
 
 // The bridge asks libpng for no conversion, so only files whose samples are the image's bytes

@@ -21,7 +21,7 @@ struct PngContents {
 
 // A PNG of any depth and colour type; samples of 16 bits are given as one value each.
 inline void writePng(const std::string& name, int width, int height, int bitDepth, int colorType,
-                     const std::vector<int>& samples) {
+                     const std::vector<int>& samples, int interlace = PNG_INTERLACE_NONE) {
     std::FILE* file = std::fopen(name.c_str(), "wb");
     ASSERT_NE(file, nullptr) << name;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -32,17 +32,18 @@ inline void writePng(const std::string& name, int width, int height, int bitDept
         FAIL() << "libpng could not write " << name;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, width, height, bitDepth, colorType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 2);
     png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
     const int bytesPerSample = bitDepth / 8;
     const size_t rowSamples = samples.size() / height;
     std::vector<png_byte> row(rowSamples * bytesPerSample);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < passes * height; ++y) {
         for (size_t k = 0; k < rowSamples; ++k) {
-            const int v = samples[y * rowSamples + k];
+            const int v = samples[(y % height) * rowSamples + k];
             if (bytesPerSample == 2) {
                 row[2 * k] = static_cast<png_byte>(v >> 8);
                 row[2 * k + 1] = static_cast<png_byte>(v);
