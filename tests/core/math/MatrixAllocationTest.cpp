@@ -39,8 +39,7 @@ TEST(MatrixAllocation, EvaluationAllocatesOnlyWhereAnOperandOrTheTargetNeedsIt) 
     Matrix B(3, 3);
     Matrix C(3, 3);
     Matrix D(3, 3);
-    Interval r;
-    Interval c;
+    Interval top, left, bottom, right;
     struct Case {
         const char* name;
         std::function<void()> statement;
@@ -51,7 +50,9 @@ TEST(MatrixAllocation, EvaluationAllocatesOnlyWhereAnOperandOrTheTargetNeedsIt) 
         {"products of matrices", [&] { C = A * B + B * A; }, 0},
         {"matrix times numbers", [&] { C = A * 2.0 + B / 4.0; }, 0},
         {"element-wise forms", [&] { C = ~A * B + (~B ^ 2.0); }, 0},
-        {"views", [&] { C(r >= 2.0, c >= 2.0) = A(r <= 2.0, c <= 2.0) + B(r >= 2.0, c <= 2.0) * 2.0; }, 0},
+        {"views",
+         [&] { C(bottom >= 2.0, right >= 2.0) = A(top <= 2.0, left <= 2.0) + B(bottom >= 2.0, left <= 2.0) * 2.0; },
+         0},
         {"a product of a sum", [&] { C = (A + B) * D; }, 1},
         {"a number times a sum", [&] { C = (A + B) * 2.0; }, 1},
         {"the target taking part", [&] { C = C + A; }, 1},

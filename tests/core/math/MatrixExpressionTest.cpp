@@ -27,6 +27,10 @@ protected:
     Matrix M = matrixOf({{11, 12, 13, 14}, {21, 22, 23, 24}, {31, 32, 33, 34}, {41, 42, 43, 44}});
     Interval r;
     Interval c;
+    // A second pair, for a statement that slices with other bounds on both sides: the order in
+    // which the two sides' ranges are written is not fixed.
+    Interval r2;
+    Interval c2;
 };
 
 }  // namespace
@@ -155,11 +159,13 @@ TEST_F(MatrixExpressionTest, SliceOfAnotherShapeIsRefusedBeforeWriting) {
 }
 
 TEST_F(MatrixExpressionTest, SliceReadingItsOwnMatrixIsEvaluatedAside) {
-    M(1.0 <= r <= 2.0, 1.0 <= c <= 2.0) = M(3.0 <= r <= 4.0, 3.0 <= c <= 4.0) * 2.0;
-    EXPECT_EQ(valuesOf(M), (Values{{66, 68, 13, 14}, {86, 88, 23, 24}, {31, 32, 33, 34}, {41, 42, 43, 44}}));
+    // The doubled block overlaps the one it is written to: element (2, 2) is read after the
+    // target would have been cleared, were the result not built in a copy.
+    M(1.0 <= r <= 2.0, 1.0 <= c <= 2.0) = M(2.0 <= r2 <= 3.0, 2.0 <= c2 <= 3.0) * 2.0;
+    EXPECT_EQ(valuesOf(M), (Values{{44, 46, 13, 14}, {64, 66, 23, 24}, {31, 32, 33, 34}, {41, 42, 43, 44}}));
     // The block moves down over rows it reads from; every element is read before it is written.
-    M(2.0 <= r <= 4.0, c >= 1.0) = M(1.0 <= r <= 3.0, c >= 1.0);
-    EXPECT_EQ(valuesOf(M), (Values{{66, 68, 13, 14}, {66, 68, 13, 14}, {86, 88, 23, 24}, {31, 32, 33, 34}}));
+    M(2.0 <= r <= 4.0, c >= 1.0) = M(1.0 <= r2 <= 3.0, c2 >= 1.0);
+    EXPECT_EQ(valuesOf(M), (Values{{44, 46, 13, 14}, {44, 46, 13, 14}, {64, 66, 23, 24}, {31, 32, 33, 34}}));
 }
 
 TEST_F(MatrixExpressionTest, FailedEvaluationAsideLeavesTheTargetAsItWas) {
