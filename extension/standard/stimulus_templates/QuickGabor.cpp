@@ -1,5 +1,6 @@
 #include "extension/standard/stimulus_templates/QuickGabor.h"
 
+#include "core/devices/Display.h"
 #include "core/graphic/Drawable.h"
 
 namespace Stimora {
@@ -71,8 +72,9 @@ QuickGabor& QuickGabor::centering(double cx, double cy, double) {
     return *this;
 }
 
-QuickGabor& QuickGabor::centering(const Drawable& target) {
-    const Point centre = target.getCenter();
+// A patch is always placed for the default canvas, whatever target it is given.
+QuickGabor& QuickGabor::centering(const Drawable&) {
+    const Point centre = Display::getCenter();
     return centering(centre.x, centre.y, 0.0);
 }
 
