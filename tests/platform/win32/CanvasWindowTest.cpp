@@ -5,6 +5,7 @@
 #include "APICanvasProperties.h"
 #include "APIDisplayProperties.h"
 #include "stimora.h"
+#include "support/win32/CanvasWindow.h"
 
 using namespace Stimora;
 
@@ -22,8 +23,6 @@ int cursorCount() {
     ShowCursor(TRUE);
     return ShowCursor(FALSE);
 }
-
-HWND canvasWindow() { return FindWindowA("StimoraWindow", "Stimora Window"); }
 
 }  // namespace
 

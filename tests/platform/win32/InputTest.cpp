@@ -8,6 +8,7 @@
 #include "APIHIDProperties.h"
 #include "APIKeyboardProperties.h"
 #include "core/graphic/canvas/CanvasFixture.h"
+#include "support/win32/CanvasWindow.h"
 
 using namespace Stimora;
 
@@ -56,15 +57,12 @@ class WindowsInput : public CanvasSuite {
 protected:
     static void SetUpTestSuite() {
         CanvasSuite::SetUpTestSuite();
-        HWND window = FindWindowA("StimoraWindow", "Stimora Window");
-        SetForegroundWindow(window);
-        SetFocus(window);
+        focusCanvasWindow();
         SetCursorPos(512, 384);  // over the canvas, where button messages go to its window
     }
     void SetUp() override {
         // Whatever the previous test left in the queue and the tables goes first.
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        dispatchPendingMessages();
         HumanInterfaceDevice::initialize();
         APIKeyboardProperties::update();
     }

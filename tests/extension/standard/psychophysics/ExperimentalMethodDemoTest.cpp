@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/graphic/canvas/CanvasFixture.h"
+#include "support/win32/CanvasWindow.h"
 
 using namespace Stimora;
 using namespace Stimora::ExperimentalMethods;
@@ -88,14 +89,11 @@ class DemoOnCanvas : public CanvasSuite {
 protected:
     static void SetUpTestSuite() {
         CanvasSuite::SetUpTestSuite();
-        HWND window = FindWindowA("StimoraWindow", "Stimora Window");
-        SetForegroundWindow(window);
-        SetFocus(window);
+        focusCanvasWindow();
     }
     void SetUp() override {
         CanvasSuite::SetUp();
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        dispatchPendingMessages();
         HumanInterfaceDevice::initialize();
     }
 };

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/graphic/canvas/CanvasFixture.h"
+#include "support/win32/CanvasWindow.h"
 
 using namespace Stimora;
 using namespace Stimora::ExperimentalMethods;
@@ -117,9 +118,7 @@ class ConstantRun : public CanvasSuite {
 protected:
     static void SetUpTestSuite() {
         CanvasSuite::SetUpTestSuite();
-        HWND window = FindWindowA("StimoraWindow", "Stimora Window");
-        SetForegroundWindow(window);
-        SetFocus(window);
+        focusCanvasWindow();
     }
     void SetUp() override {
         CanvasSuite::SetUp();
@@ -127,8 +126,7 @@ protected:
         std::filesystem::create_directories(folder_);
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(folder_);
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        dispatchPendingMessages();
         HumanInterfaceDevice::initialize();
     }
     void TearDown() override {
