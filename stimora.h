@@ -1,5 +1,8 @@
 #pragma once
 // Everything a Stimora program uses. A program defines `void stimora_main()`.
+// The matrices, the image operations beyond drawing and positioning, PNG files, the experimental
+// methods and the stimulus templates are declared in both builds but exist only in the Windows
+// framework: a Mac program that uses them does not link.
 #include "core/ApplicationInterfaces/stimora_code_exception.h"
 #include "core/math/stimora_m_interval.h"
 #include "core/graphic/stimora_g_fundamental.h"
@@ -8,3 +11,4 @@
 #include "core/devices/HumanInterfaceDevice.h"
 #include "core/graphic/Canvas.h"
 #include "extension/standard/psychophysics/stimora_exp_psychophysics.h"
+#include "extension/standard/stimulus_templates/stimora_exp_stimulus_templates.h"
