@@ -1,13 +1,9 @@
 #pragma once
-#include <vector>
-
+#include "extension/standard/psychophysics/ConsolePlacement.h"
 #include "extension/standard/psychophysics/ExperimentalMethod.h"
 #include "extension/standard/psychophysics/VariableConsole.h"
 
 namespace Stimora {
-
-class Canvas;
-
 namespace ExperimentalMethods {
 
 // Runs the trial once with the variable console over the independent variables, so that a
@@ -25,8 +21,7 @@ public:
     void saveResults() override;
 
 private:
-    // The canvases the console was put on, so that none of them draws it after it is gone.
-    std::vector<Canvas*> consoleCanvases_;
+    ConsolePlacement consolePlacement_;
 };
 
 }  // namespace ExperimentalMethods

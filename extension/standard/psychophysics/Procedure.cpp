@@ -16,13 +16,8 @@ Procedure::Procedure()
       design(DEMO),
       onGlobalBillboard_(false) {}
 
-// A canvas that outlives the procedure must not go on drawing its console.
 Procedure::~Procedure() {
-    for (Canvas* canvas : consoleCanvases_) {
-        if (!Canvas::isAlive(canvas)) continue;
-        std::vector<Figure*>& list = canvas->billboardList;
-        list.erase(std::remove(list.begin(), list.end(), static_cast<Figure*>(&console)), list.end());
-    }
+    consolePlacement_.takeOff(console);
     if (onGlobalBillboard_) {
         std::vector<Figure*>& members = Drawable::billboard.members;
         members.erase(std::remove(members.begin(), members.end(), static_cast<Figure*>(&console)), members.end());
@@ -48,9 +43,7 @@ void Procedure::run() {
             Drawable::billboard.append(console);
             onGlobalBillboard_ = true;
         } else {
-            Canvas* canvas = dynamic_cast<Canvas*>(Drawable::prime);
-            canvas->billboardList.push_back(&console);
-            consoleCanvases_.push_back(canvas);
+            consolePlacement_.putOn(*dynamic_cast<Canvas*>(Drawable::prime), console);
         }
         Mouse::show();
     }
@@ -60,8 +53,7 @@ void Procedure::run() {
 void Procedure::run(Canvas& canvas) {
     if (procedureKind != 2) return;
     if (design == DEMO) {
-        canvas.billboardList.push_back(&console);
-        consoleCanvases_.push_back(&canvas);
+        consolePlacement_.putOn(canvas, console);
     }
     Mouse::show();
     procedureWithCanvas(canvas);

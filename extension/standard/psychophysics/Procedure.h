@@ -1,6 +1,5 @@
 #pragma once
-#include <vector>
-
+#include "extension/standard/psychophysics/ConsolePlacement.h"
 #include "extension/standard/psychophysics/VariableConsole.h"
 
 namespace Stimora {
@@ -31,9 +30,7 @@ public:
     void run(Canvas& canvas);
 
 private:
-    // The canvases whose billboard lists the console was put on, so that it can be taken off
-    // again when the procedure goes while a canvas stays.
-    std::vector<Canvas*> consoleCanvases_;
+    ConsolePlacement consolePlacement_;
     bool onGlobalBillboard_;
 };
 
