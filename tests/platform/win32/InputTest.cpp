@@ -16,15 +16,6 @@ Canvas* CanvasSuite::canvas_ = nullptr;
 
 namespace {
 
-void sendKey(WORD virtualKey, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
 void sendButton(DWORD flags) {
     INPUT input = {};
     input.type = INPUT_MOUSE;

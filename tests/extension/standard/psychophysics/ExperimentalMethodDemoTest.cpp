@@ -56,12 +56,8 @@ public:
     }
     void trial() override {
         consolesShown = count(Display::the_canvas->billboardList, &console);
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = VK_RIGHT;
-        SendInput(1, &input, sizeof input);
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(1, &input, sizeof input);
+        sendKey(VK_RIGHT, false);
+        sendKey(VK_RIGHT, true);
         for (int flips = 1; flips <= 300; ++flips) {
             Display::flip(1);
             if (width != 4) {

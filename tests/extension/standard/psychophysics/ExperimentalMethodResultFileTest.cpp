@@ -58,15 +58,6 @@ public:
 
 namespace {
 
-void sendKey(WORD virtualKey, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
 // The bounding box (left, top, right, bottom) of the bright pixels on the screen, read through
 // GDI from outside the program's drawing; all -1 when there are none.
 std::vector<int> brightOnScreen() {
