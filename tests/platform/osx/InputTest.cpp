@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "APIHIDProperties.h"
 #include "APIKeyboardProperties.h"
 #include "stimora.h"
+#include "support/osx/HeldInput.h"
 
 using namespace Stimora;
 
@@ -30,14 +30,9 @@ bool eventually(Condition condition, std::chrono::milliseconds patience = std::c
     return true;
 }
 
-void xdotool(const std::string& arguments) {
-    const std::string command = "xdotool " + arguments;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
 // Whatever a test holds down is let go afterwards, even when it fails, so that no key stays
 // down for the next test; edges left over are forgotten before each test.
-class MacInput : public ::testing::Test {
+class MacInput : public ::testing::Test, protected HeldInput {
 protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need an X server in DISPLAY";
@@ -45,27 +40,11 @@ protected:
         Mouse::clear();
     }
     void TearDown() override {
-        for (const std::string& key : keysDown) xdotool("keyup " + key);
-        for (const std::string& button : buttonsDown) xdotool("mouseup " + button);
+        releaseAll();
         eventually([] { return !Mouse::left.pressed(); });
         Keyboard::clear();
         Mouse::clear();
     }
-
-    void keyDown(const std::string& key) {
-        keysDown.push_back(key);
-        xdotool("keydown " + key);
-    }
-    void keyUp(const std::string& key) { xdotool("keyup " + key); }
-    void buttonDown(const std::string& button) {
-        buttonsDown.push_back(button);
-        xdotool("mousedown " + button);
-    }
-    void buttonUp(const std::string& button) { xdotool("mouseup " + button); }
-
-private:
-    std::vector<std::string> keysDown;
-    std::vector<std::string> buttonsDown;
 };
 
 }  // namespace
