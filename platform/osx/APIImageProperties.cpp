@@ -5,6 +5,7 @@
 
 #include "core/graphic/GLContextRegistry.h"
 #include "core/graphic/Image.h"
+#include "core/graphic/TextureAcceptance.h"
 #include "core/graphic/TextureAuxiliaryDraw.h"
 
 namespace Stimora {
@@ -46,20 +47,6 @@ bool APIImageProperties::textureIsCurrent() const {
 
 const void* APIImageProperties::currentContextHandle() { return CGLGetCurrentContext(); }
 
-namespace {
-
-// Asks OpenGL, without making anything, whether it takes a rectangle texture of this image.
-bool textureAccepted(const Image& image) {
-    glTexImage2D(GL_PROXY_TEXTURE_RECTANGLE_ARB, 0, Image::PixCompSize_[image.pixcomp], image.width, image.height, 0,
-                 APIImageProperties::PixCompGL_[image.pixcomp], APIImageProperties::PixPrecGL_[image.pixprec],
-                 nullptr);
-    GLint acceptedWidth = 0;
-    glGetTexLevelParameteriv(GL_PROXY_TEXTURE_RECTANGLE_ARB, 0, GL_TEXTURE_WIDTH, &acceptedWidth);
-    return acceptedWidth != 0;
-}
-
-}  // namespace
-
 // The texture is made in the context current now. One the image had in another context (a
 // canvas since closed) is not reachable from here: it is forgotten, not refreshed, and a new one
 // is made. An image whose texture OpenGL refuses (too large) stays uncached and is drawn from its
@@ -78,7 +65,7 @@ Image& Image::cache(bool on) {
     if (!refresh) {
         api->texture = 0;
         cached = false;
-        if (!textureAccepted(*this)) return *this;
+        if (!textureAccepted(*this, GL_PROXY_TEXTURE_RECTANGLE_ARB, width, height)) return *this;
     }
     const GLenum format = APIImageProperties::PixCompGL_[pixcomp];
     const GLenum type = APIImageProperties::PixPrecGL_[pixprec];

@@ -7,6 +7,7 @@
 #include "core/graphic/GLContextRegistry.h"
 #include "core/graphic/Image.h"
 #include "core/graphic/OpenGL.h"
+#include "core/graphic/TextureAcceptance.h"
 #include "core/graphic/TextureAuxiliaryDraw.h"
 
 namespace Stimora {
@@ -35,20 +36,6 @@ int APIImageProperties::textureSize(int imageSize) {
 
 const void* APIImageProperties::currentContextHandle() { return wglGetCurrentContext(); }
 
-namespace {
-
-// Asks OpenGL, without making anything, whether it takes a texture of this size and format.
-bool textureAccepted(const Image& image, int width, int height) {
-    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, Image::PixCompSize_[image.pixcomp], width, height, 0,
-                 APIImageProperties::PixCompGL_[image.pixcomp], APIImageProperties::PixPrecGL_[image.pixprec],
-                 nullptr);
-    GLint acceptedWidth = 0;
-    glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &acceptedWidth);
-    return acceptedWidth != 0;
-}
-
-}  // namespace
-
 // The texture is made in the context current now. One the image had in another context (a
 // canvas since closed, or another canvas) is not reachable from here: it is forgotten, not
 // refreshed, and a new one is made. An image whose texture OpenGL refuses (too large) stays
@@ -70,7 +57,7 @@ Image& Image::cache(bool on) {
     }
     api->textureWidth = APIImageProperties::textureSize(width);
     api->textureHeight = APIImageProperties::textureSize(height);
-    if (!refresh && !textureAccepted(*this, api->textureWidth, api->textureHeight)) return *this;
+    if (!refresh && !textureAccepted(*this, GL_PROXY_TEXTURE_2D, api->textureWidth, api->textureHeight)) return *this;
 
     // The image fills the top-left corner of a black image of the texture's size; in the
     // bottom-up buffer that is the last rows.
