@@ -16,10 +16,11 @@ namespace Stimora {
 
 namespace {
 
-// A shift amount brought into 1 .. n, where n itself shifts by nothing.
+// A shift amount brought into 1 .. n, where n itself shifts by nothing. Negated in 64 bits, since
+// INT_MIN has no positive int.
 int normalisedShift(int amount, int n) {
     if (amount > 0) return amount % n;
-    return n - (-amount % n);
+    return n - static_cast<int>(-static_cast<long long>(amount) % n);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -137,6 +138,22 @@ TEST_F(MatrixExpressionTest, SlicesAreClampedToTheMatrix) {
     // A view of a view lands on the underlying storage.
     MatrixExpression inner = M(2.0 <= r <= 4.0, 2.0 <= c <= 4.0);
     EXPECT_EQ(valuesOf(inner(2.0 <= r <= 3.0, 1.0 <= c <= 2.0)), (Values{{32, 33}, {42, 43}}));
+}
+
+TEST_F(MatrixExpressionTest, SlicesWithBoundsBeyondIntAreClampedOrEmpty) {
+    EXPECT_EQ(valuesOf(M(-1e10 <= r <= 1e10, 3e9 >= c >= 4.0)), (Values{{14}, {24}, {34}, {44}}));
+    EXPECT_EQ(valuesOf(M(-INFINITY <= r <= 1.0, 1.0 <= c <= INFINITY)), (Values{{11, 12, 13, 14}}));
+    struct Case {
+        const char* name;
+        double from, to;
+    } beyond[] = {{"far below", -2e10, -1e10}, {"far above", 1e10, 2e10}, {"both infinities", INFINITY, -INFINITY}};
+    for (const Case& b : beyond) {
+        MatrixExpression rows = M(b.from <= r <= b.to, c >= 1.0);
+        EXPECT_EQ(rows.getRows(), 0) << b.name;
+        EXPECT_EQ(refusal([&] { rows = 1.0; }).kind, "OPERAND ERROR") << b.name;
+        MatrixExpression cols = M(2, b.from <= c <= b.to);
+        EXPECT_EQ(cols.getCols(), 0) << b.name;
+    }
 }
 
 TEST_F(MatrixExpressionTest, AssigningToASliceWritesOnlyTheViewedElements) {
