@@ -96,6 +96,9 @@ Matrix& Matrix::operator=(double x) {
 }
 
 Matrix& Matrix::operator=(const Matrix& source) {
+    // An expression held as a plain matrix is still an expression: it has no elements to copy.
+    if (const MatrixExpression* expression = dynamic_cast<const MatrixExpression*>(&source))
+        return *this = *expression;
     if (!own) set(source.rows, source.cols);
     if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
     copyElementsFrom(source);
@@ -103,12 +106,19 @@ Matrix& Matrix::operator=(const Matrix& source) {
 }
 
 Matrix& Matrix::operator=(const MatrixExpression& source) {
+    const bool hadStorage = own;
     if (!own) set(source.rows, source.cols);
-    if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
-    if (source.hasInstance())
-        copyElementsFrom(source);
-    else
-        source.evaluateInto(*this);
+    try {
+        if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
+        if (source.hasInstance())
+            copyElementsFrom(source);
+        else
+            source.evaluateInto(*this);
+    } catch (...) {
+        // The storage this assignment made is given up: the matrix is left without one, as it was.
+        if (!hadStorage) release();
+        throw;
+    }
     return *this;
 }
 

@@ -273,6 +273,8 @@ Matrix& MatrixExpression::operator=(double x) {
 }
 
 Matrix& MatrixExpression::operator=(const Matrix& source) {
+    if (const MatrixExpression* expression = dynamic_cast<const MatrixExpression*>(&source))
+        return *this = *expression;
     if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
     if (!isView()) throw MatrixErrors::noMemory(typeid(*this));
     copyElementsFrom(source);

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "core/math/MatrixTesting.h"
 #include "stimora.h"
@@ -76,6 +78,39 @@ TEST_F(MatrixExpressionTest, CopyConstructionEvaluatesAnExpression) {
     Matrix C = A * B - A;
     EXPECT_EQ(valuesOf(C), (Values{{18, 20}, {40, 46}}));
     EXPECT_TRUE(C.own);
+}
+
+TEST_F(MatrixExpressionTest, AnExpressionHeldAsAPlainMatrixIsStillEvaluated) {
+    const Matrix& sum = A + B;
+    const Matrix& product = A * B;
+    Matrix fresh;
+    fresh = sum;
+    EXPECT_EQ(valuesOf(fresh), (Values{{6, 8}, {10, 12}}));
+    fresh = product;
+    EXPECT_EQ(valuesOf(fresh), (Values{{19, 22}, {43, 50}}));
+    M(2.0 <= r <= 3.0, 3.0 <= c <= 4.0) = sum;
+    EXPECT_EQ(valuesOf(M(2.0 <= r <= 3.0, c >= 1.0)), (Values{{21, 22, 6, 8}, {31, 32, 10, 12}}));
+    const Matrix& slice = M(1, 1.0 <= c <= 2.0);
+    Matrix row;
+    row = slice;
+    EXPECT_EQ(valuesOf(row), (Values{{11, 12}}));
+}
+
+TEST_F(MatrixExpressionTest, FailedAssignmentLeavesAMatrixWithoutStorageWithout) {
+    const Matrix& halfPower = A ^ 1.5;
+    const std::vector<std::pair<const char*, std::function<void(Matrix&)>>> assignments = {
+        {"an expression", [&](Matrix& m) { m = A ^ 1.5; }},
+        {"an expression held as a matrix", [&](Matrix& m) { m = halfPower; }},
+        {"a view of an operation", [&](Matrix& m) { m = (A + B)(1.0 <= r <= 2.0, 1.0 <= c <= 2.0); }},
+    };
+    for (const auto& assignment : assignments) {
+        Matrix fresh;
+        refusal([&] { assignment.second(fresh); });
+        EXPECT_FALSE(fresh.own) << assignment.first;
+        EXPECT_EQ(fresh.data, nullptr) << assignment.first;
+        EXPECT_EQ(fresh.getRows(), 0) << assignment.first;
+        EXPECT_EQ(fresh.getCols(), 0) << assignment.first;
+    }
 }
 
 TEST_F(MatrixExpressionTest, TargetThatTakesPartGetsTheResultOfItsOldValue) {
