@@ -54,6 +54,39 @@ TEST(FigureDatum, PlacingShiftingAndCentring) {
     EXPECT_EQ(figure.datum.z, 0);
 }
 
+TEST(Figure, ShiftMovesByTheStepThroughAnyReference) {
+    // Each shifts a figure of 10 × 10 at the origin by (1, 2) and answers its edges.
+    const std::vector<std::pair<const char*, std::function<Rectangle()>>> cases = {
+        {"a rectangle as a figure", [] {
+             Rectangle r(10, 10);
+             static_cast<Figure&>(r).shift(1, 2, 0);
+             return r;
+         }},
+        {"a rectangle as a shape", [] {
+             Rectangle r(10, 10);
+             static_cast<Stimora::Shape&>(r).shift(1, 2, 0);
+             return r;
+         }},
+        {"a coloured rectangle as a figure", [] {
+             Stimora::Shape::Colored<Rectangle> r(10, 10);
+             static_cast<Figure&>(r).shift(1, 2, 0);
+             return static_cast<Rectangle>(r);
+         }},
+        {"an image as a figure", [] {
+             Stimora::Image image(10, 10, Stimora::Image::RGB, Stimora::Image::BYTE);
+             static_cast<Figure&>(image).shift(1, 2, 0);
+             return image.area;
+         }},
+    };
+    for (const auto& c : cases) {
+        const Rectangle edges = c.second();
+        EXPECT_EQ(edges.left, 1) << c.first;
+        EXPECT_EQ(edges.top, 2) << c.first;
+        EXPECT_EQ(edges.right, 10) << c.first;
+        EXPECT_EQ(edges.bottom, 11) << c.first;
+    }
+}
+
 TEST(Group, StartsUnclippedAndUntransformed) {
     const Group g;
     EXPECT_EQ(g.clip_mode, 0);
