@@ -87,6 +87,23 @@ TEST(Figure, ShiftMovesByTheStepThroughAnyReference) {
     }
 }
 
+TEST(Positions, ThePrimeTargetsCentreAndAFiguresDatum) {
+    EXPECT_EQ(messageThrownAsPointer([] { Stimora::primeCenter(); }),
+              "Canvas-dependent function was called before the instantiation of Canvas.");
+    RecordingDrawable target;
+    target.center = Point(512, 383.5, 0);
+    const PrimeTarget prime(target);
+    const Point centre = Stimora::primeCenter();
+    EXPECT_EQ(centre.x, 512);
+    EXPECT_EQ(centre.y, 383.5);
+
+    const Rectangle rectangle(10, 20, 19, 24);
+    const Point datum = Stimora::datumOf(rectangle);
+    EXPECT_EQ(datum.x, 14.5) << "a rectangle's datum is its centre";
+    EXPECT_EQ(datum.y, 22);
+    EXPECT_EQ(datum.z, 0);
+}
+
 TEST(Group, StartsUnclippedAndUntransformed) {
     const Group g;
     EXPECT_EQ(g.clip_mode, 0);
