@@ -194,10 +194,8 @@ TEST(DrawableDummy, RefusesEveryOperation) {
     Stimora::Polygon polygon;
     Group group;
     const Stimora::Stroke stroke;
-    // The dummy never looks at its arguments, so images and letters need not exist to show it.
-    alignas(64) unsigned char nothing[64] = {};
-    const Stimora::Image& image = *reinterpret_cast<const Stimora::Image*>(nothing);
-    Stimora::Letters& letters = *reinterpret_cast<Stimora::Letters*>(nothing);
+    const Stimora::Image image;
+    Stimora::Letters letters;
     const std::vector<std::pair<const char*, std::function<void()>>> operations = {
         {"getWidth", [&] { dummy.getWidth(); }},
         {"getHeight", [&] { dummy.getHeight(); }},
