@@ -63,6 +63,9 @@ Cost frameCost(void (*procedure)(Stimora::Canvas&)) {
     run.setDesign(Stimora::Procedure::DEMO);
     run.setProcedure(procedure);
     EXPECT_THROW(run.run(canvas), Enough);
+    // The procedure's variables are bound to its locals, which are gone now: the next procedure's
+    // console must not read them.
+    while (Stimora::Independent.size() > 0) delete Stimora::Independent.release(0);
     std::vector<double> times = watch.milliseconds;
     std::sort(times.begin(), times.end());
     return {*std::max_element(watch.allocationsPerFrame.begin(), watch.allocationsPerFrame.end()),
@@ -80,6 +83,12 @@ void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
+}
+// The form that does not throw allocates alike, since plain delete frees what it gives: left to
+// the sanitizers' runtime, it would hand out blocks that free cannot take.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

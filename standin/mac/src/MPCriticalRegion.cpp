@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "MPObjects.h"
 #include "MPTimeout.h"
 
 struct OpaqueMPCriticalRegionID {
@@ -16,7 +17,7 @@ struct OpaqueMPCriticalRegionID {
 extern "C" {
 
 OSStatus MPCreateCriticalRegion(MPCriticalRegionID* criticalRegion) {
-    *criticalRegion = new OpaqueMPCriticalRegionID;
+    *criticalRegion = keptForTheProcess(new OpaqueMPCriticalRegionID);
     return noErr;
 }
 

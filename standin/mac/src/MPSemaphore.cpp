@@ -2,6 +2,7 @@
 // signalled: waiting on it is a plain timed sleep, which is how a polling task paces itself.
 #include <CoreServices/CoreServices.h>
 
+#include "MPObjects.h"
 #include "MPTimeout.h"
 
 struct OpaqueMPSemaphoreID {
@@ -16,7 +17,7 @@ extern "C" {
 OSStatus MPCreateSemaphore(MPSemaphoreCount maximumValue, MPSemaphoreCount initialValue,
                            MPSemaphoreID* semaphore) {
     if (initialValue > maximumValue) return kMPInsufficientResourcesErr;
-    *semaphore = new OpaqueMPSemaphoreID;
+    *semaphore = keptForTheProcess(new OpaqueMPSemaphoreID);
     (*semaphore)->value = initialValue;
     (*semaphore)->maximum = maximumValue;
     return noErr;

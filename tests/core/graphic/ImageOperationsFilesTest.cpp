@@ -50,6 +50,7 @@ TEST_F(ImageFiles, AnImageWithoutPixelsIsNotSaved) {
 TEST_F(ImageFiles, TheNameGoesThroughThePathMacros) {
     Image image(2, 1, Image::RGB, Image::BYTE);
     image.pixDirectFn(image, 1, 0, deviceColor(1, 2, 3));
+    std::filesystem::create_directory("sub");  // a POSIX path steps out only of a folder that exists
     image.save(std::string("sub/../pic?%EXPNAME_.png"));  // no experiment name; '?' is removed
     ASSERT_TRUE(std::filesystem::exists("pic.png"));
     Image loaded("pic*.png");
