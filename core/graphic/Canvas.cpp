@@ -5,6 +5,7 @@
 #include <set>
 
 #include "APICanvasProperties.h"
+#include "core/devices/RefreshRate.h"
 #include "core/graphic/GLContextRegistry.h"
 #include "core/graphic/Group.h"
 #include "core/graphic/Letters.h"
@@ -133,7 +134,9 @@ void Canvas::initProperties() {
     width = api->width;
     height = api->height;
     colorDepth = api->colorDepth;
-    refreshRate = api->refreshRate;
+    // The primary display is the one every canvas opens on.
+    refreshRate = RefreshRate::resolve(api->refreshRate,
+                                       [] { return static_cast<Display>(Display::primary).refreshRate; });
     frameDuration = 1000.0 / refreshRate;
     initAPIprop();
     initPrimitives();

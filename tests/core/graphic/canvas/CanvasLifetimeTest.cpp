@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "core/devices/RefreshRate.h"
 #include "stimora.h"
 #include "support/Framework.h"
 
@@ -92,6 +95,30 @@ TEST(CanvasLifetime, TheGlobalBillboardIsTakenOnlyWhenItHoldsAFigure) {
         EXPECT_EQ(later.draws, 1);
     }
     Drawable::billboard.members.clear();
+}
+
+// Windows reports 1 Hz ("hardware default") for the screen under Wine, and a request for rate 0
+// leaves the mode's rate unknown: either way frames are timed at a rate that can be right, and
+// the swaps come at about that rate's frame duration, not once a second or never.
+TEST(CanvasLifetime, AnUnknownRefreshRateTimesFramesByAKnownOne) {
+    Canvas window(320, 200, 0, Display::primary);
+    const double rate = window.getRefreshRate();
+    EXPECT_TRUE(RefreshRate::known(rate)) << rate;
+    EXPECT_EQ(window.frameDuration, 1000.0 / rate);
+    std::vector<double> intervals;
+    for (int i = 0; i < 5; ++i) {
+        Clock previousRequest = window.lastSwapRequest;
+        window.flip(2);
+        intervals.push_back((window.lastSwapRequest - previousRequest).at_msec());
+    }
+    std::sort(intervals.begin(), intervals.end());
+    EXPECT_GE(intervals.front(), 2 * window.frameDuration);
+    EXPECT_LT(intervals[intervals.size() / 2], 2 * window.frameDuration + 200.0);
+
+    Canvas anyRate(1024, 768, 32, 0.0, Display::primary);
+    EXPECT_TRUE(anyRate.isSet);
+    EXPECT_TRUE(RefreshRate::known(anyRate.getRefreshRate())) << anyRate.getRefreshRate();
+    EXPECT_EQ(anyRate.frameDuration, 1000.0 / anyRate.getRefreshRate());
 }
 
 TEST(CanvasLifetime, VisualAngleGeometry) {
