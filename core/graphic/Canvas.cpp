@@ -22,6 +22,19 @@ std::set<const Canvas*>& aliveCanvases() {
     return canvases;
 }
 
+// The canvases that have a platform canvas, in the order they were set up.
+std::vector<Canvas*>& setCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+// A canvas that closes, or fails to open, leaves no context current: the one set up last of
+// those still open becomes current again, as it was before, so that OpenGL calls made
+// outside the canvases still have a context.
+void resumeLatestContext() {
+    if (!setCanvases().empty()) setCanvases().back()->api->makeCurrent();
+}
+
 }  // namespace
 
 bool Canvas::isAlive(const Canvas* canvas) { return aliveCanvases().count(canvas) != 0; }
@@ -51,7 +64,10 @@ Canvas::Canvas()
       runningFrames(0),
       api(nullptr),
       colorSetter(nullptr),
-      clearColorSetter(nullptr) {
+      clearColorSetter(nullptr),
+      fillOvalPrimitives(),
+      drawOvalPrimitives(),
+      font_LCD() {
     aliveCanvases().insert(this);
 }
 
@@ -80,8 +96,14 @@ Canvas::~Canvas() {
 template <typename Platform>
 void Canvas::setUp(Platform makePlatformCanvas) {
     if (isSet) throw ALREADY_SET;
-    api = makePlatformCanvas();
+    try {
+        api = makePlatformCanvas();
+    } catch (...) {
+        resumeLatestContext();
+        throw;
+    }
     isSet = true;
+    setCanvases().push_back(this);
     try {
         initProperties();
     } catch (...) {
@@ -146,6 +168,8 @@ void Canvas::initProperties() {
     if (!api->vsyncAvailable) addVsyncBanner();
 }
 
+void Canvas::useContext() { api->makeCurrent(); }
+
 void Canvas::initPrimitives() {
     setfontLCD();
     setFillOvalPrimitives();
@@ -181,6 +205,9 @@ void Canvas::release() {
         ownedFigures.clear();
         messageCache.clear();
         api = nullptr;
+        std::vector<Canvas*>& open = setCanvases();
+        open.erase(std::remove(open.begin(), open.end(), this), open.end());
+        resumeLatestContext();
     }
     unsetDefaultCanvas(this);
     isSet = false;

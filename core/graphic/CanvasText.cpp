@@ -29,6 +29,7 @@ Canvas& Canvas::letters(Letters& letters, const Color& color) {
 }
 
 void Canvas::cacheLetters(Letters& letters, bool on) {
+    useContext();
     if (on) {
         api->cacheLetters(letters);
     } else {
@@ -37,6 +38,7 @@ void Canvas::cacheLetters(Letters& letters, bool on) {
 }
 
 bool Canvas::msg(Letters& letters, double x, double y, const Color& color, int align, double width) {
+    useContext();
     api->drawLetters(letters, x + alignmentShift(letters, align), y, color, align, width);
     return true;
 }

@@ -17,6 +17,11 @@ APICanvasProperties::APICanvasProperties()
 
 APICanvasProperties::~APICanvasProperties() { delete native; }
 
+// A window's AGL context stands on a CGL one, which is what is current on the Mac.
+void APICanvasProperties::makeCurrent() {
+    if (opened && native->context && CGLGetCurrentContext() != native->context) CGLSetCurrentContext(native->context);
+}
+
 namespace {
 
 // The ramp as the display's transfer table: one value in [0, 1] per entry and channel.

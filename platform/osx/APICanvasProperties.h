@@ -16,6 +16,8 @@ public:
 
     virtual void flip() = 0;
     virtual void waitRefresh() = 0;
+    // Makes this canvas's context current where another (or none) is.
+    void makeCurrent();
 
     // The display's gamma, as the hardware calibration modes set it: through the display's
     // transfer formula (values) and transfer table (tables), restored at close.
