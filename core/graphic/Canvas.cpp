@@ -6,6 +6,7 @@
 
 #include "APICanvasProperties.h"
 #include "core/devices/RefreshRate.h"
+#include "core/graphic/DrawableDummy.h"
 #include "core/graphic/GLContextRegistry.h"
 #include "core/graphic/Group.h"
 #include "core/graphic/Letters.h"
@@ -168,7 +169,12 @@ void Canvas::initProperties() {
     if (!api->vsyncAvailable) addVsyncBanner();
 }
 
-void Canvas::useContext() { api->makeCurrent(); }
+// An unset canvas (a copy, say, for a canvas passed by value) has no context to draw in: it is
+// refused as drawing before any canvas is, and no OpenGL state is touched.
+void Canvas::useContext() {
+    if (!isSet) DrawableDummy::NoDrawableError();
+    api->makeCurrent();
+}
 
 void Canvas::initPrimitives() {
     setfontLCD();

@@ -225,7 +225,7 @@ public:
 
 private:
     // Every drawing, read-back and flip comes here first, so that it reaches this canvas's own
-    // window while another canvas's context is current.
+    // window while another canvas's context is current; on an unset canvas it is refused.
     void useContext();
     template <typename Platform> void setUp(Platform makePlatformCanvas);
     void addVsyncBanner();

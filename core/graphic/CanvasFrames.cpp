@@ -61,6 +61,7 @@ int Canvas::missedRefreshes(double interval, int frames, double frameDuration) {
 void Canvas::flip() { flip(1); }
 
 void Canvas::flipAfter(int frames) {
+    useContext();
     pendingFrames += frames - 1;
     flip(1);
 }
