@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 namespace Stimora {
@@ -50,6 +51,7 @@ protected:
 
 private:
     void saveTransfer();
+    void loadTransfer(const uint16_t* ramp, int mode);
 };
 
 // Full screen on the main display.
