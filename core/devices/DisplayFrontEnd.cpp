@@ -1,15 +1,15 @@
 // The static drawing front end: every call acts on the default canvas at the moment of the call.
 #include "core/devices/Display.h"
 #include "core/graphic/Canvas.h"
+#include "core/graphic/DrawableDummy.h"
 
 namespace Stimora {
 
 namespace {
 
-// With no default canvas the call is refused as every drawing is before a canvas exists: the
-// dummy target throws its exception.
+// With no default canvas the call is refused as every drawing is before a canvas exists.
 Canvas& canvas() {
-    if (!Display::the_canvas) Drawable::dummy->getCenter();
+    if (!Display::the_canvas) DrawableDummy::NoDrawableError();
     return *Display::the_canvas;
 }
 

@@ -67,6 +67,7 @@ int lineLimit(int align, double x, double width, int canvasWidth) {
 // the destination alpha is cleared, the glyphs add their ink to it, the text's alpha scales it,
 // and the colour is laid over the box weighted by it, so only the glyphs take the colour.
 int Canvas::msg(const char* text, double x, double y, const Color& color, int align, double width) {
+    useContext();
     const Color clearAlpha(1, 1, 1, 0, true);
     const Color scaleAlpha(1, 1, 1, color.getA(), true);
     const unsigned char* next = reinterpret_cast<const unsigned char*>(text);

@@ -26,6 +26,7 @@ void maskOn(Canvas& canvas, Image& mask) {
 
 // A member point p reaches the canvas as datum + scale(rotate(p)).
 Canvas& Canvas::figures(const Group& group) {
+    useContext();
     glPushMatrix();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     if (group.clip_mode == Group::CLIP_TO_AREA) {
@@ -51,6 +52,7 @@ Canvas& Canvas::figures(const Group& group) {
 }
 
 void Canvas::copy(const Rectangle& source, const Rectangle& target, bool clearSource, const Color& clearColor) {
+    useContext();
     glReadBuffer(GL_BACK);
     glDrawBuffer(GL_BACK);
     glRasterPos2d(target.getLeft(), target.getBottom());
@@ -72,6 +74,7 @@ Canvas& Canvas::setProgressBar(double left, double top, double right, double bot
 
 // Drawn on the front buffer, so it shows at once; the next flip covers it.
 void Canvas::progressbar(double ratio) {
+    useContext();
     if (ratio > 1) ratio = 1;
     glDrawBuffer(GL_FRONT);
     rect(progressBarArea, progressBarBackground);

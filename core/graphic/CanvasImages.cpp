@@ -22,6 +22,7 @@ Drawable& Canvas::image(const Image& image, double x, double y) {
 // The opacity goes into the destination alpha of a box one pixel larger than the image, and the
 // image is drawn weighted by it: image × alpha + picture × (1 − alpha).
 Canvas& Canvas::image(const Image& image, double alpha) {
+    useContext();
     const Color clearAlpha(1, 1, 1, 0, true);
     const Color alphaColor(0, 0, 0, alpha);
     const Rectangle& area = image.area;
@@ -44,6 +45,7 @@ Canvas& Canvas::image(const Image& image, double alpha) {
 // image row 0 is the block's top row. A block narrower or lower than the image fills the image's
 // top-left corner, its rows laid at the image's own row length; the rest keeps its pixels.
 void Canvas::to(Image& image, const Rectangle& source) {
+    useContext();
     Rectangle block = source;
     const int width = static_cast<int>(source.getWidth());
     const int height = static_cast<int>(source.getHeight());

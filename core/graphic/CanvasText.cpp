@@ -29,6 +29,7 @@ Canvas& Canvas::letters(Letters& letters, const Color& color) {
 }
 
 void Canvas::cacheLetters(Letters& letters, bool on) {
+    useContext();
     if (on) {
         api->cacheLetters(letters);
     } else {
@@ -37,6 +38,7 @@ void Canvas::cacheLetters(Letters& letters, bool on) {
 }
 
 bool Canvas::msg(Letters& letters, double x, double y, const Color& color, int align, double width) {
+    useContext();
     api->drawLetters(letters, x + alignmentShift(letters, align), y, color, align, width);
     return true;
 }
@@ -44,6 +46,7 @@ bool Canvas::msg(Letters& letters, double x, double y, const Color& color, int a
 // A hit keeps its place, so the entry evicted is always the oldest made. A text whose letters
 // cannot be made leaves the cache as it was.
 bool Canvas::msg(const std::wstring& text, double x, double y, const Color& color, int align, double width) {
+    useContext();
     auto found = std::find_if(messageCache.begin(), messageCache.end(),
                               [&](const Letters* cached) { return cached->str == text; });
     if (found == messageCache.end()) {

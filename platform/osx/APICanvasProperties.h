@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 namespace Stimora {
@@ -16,6 +17,8 @@ public:
 
     virtual void flip() = 0;
     virtual void waitRefresh() = 0;
+    // Makes this canvas's context current where another (or none) is.
+    void makeCurrent();
 
     // The display's gamma, as the hardware calibration modes set it: through the display's
     // transfer formula (values) and transfer table (tables), restored at close.
@@ -48,6 +51,7 @@ protected:
 
 private:
     void saveTransfer();
+    void loadTransfer(const uint16_t* ramp, int mode);
 };
 
 // Full screen on the main display.

@@ -210,6 +210,10 @@ void APICanvasProperties::finishOpening() {
 
 void APICanvasProperties::flip() { SwapBuffers(native->hdc); }
 
+void APICanvasProperties::makeCurrent() {
+    if (opened && wglGetCurrentContext() != native->hglrc) wglMakeCurrent(native->hdc, native->hglrc);
+}
+
 void APICanvasProperties::closeCanvas() {
     if (opened) {
         restoreGammaRamp();

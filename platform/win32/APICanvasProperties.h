@@ -28,6 +28,8 @@ public:
 
     void flip();
     void closeCanvas();
+    // Makes this canvas's context current where another (or none) is.
+    void makeCurrent();
 
     // Gamma ramps: 256 16-bit entries each for red, green and blue.
     void setGammaValue(double gammaR, double gammaG, double gammaB);

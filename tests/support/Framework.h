@@ -8,3 +8,10 @@ void startFrameworkForTests();
 
 // How this platform refuses a full-screen mode the display does not offer: "kind: message".
 std::string unavailableModeError();
+
+// Makes the display refuse gamma ramps, or take them again, where it would take them: on the Mac
+// build through the stand-in's switch. Wine's display refuses every ramp whatever is asked here.
+void withholdGammaRamps(bool withheld);
+// Whether the main display takes a gamma ramp now, asked of the system itself: its own ramp is
+// loaded again.
+bool displayTakesGammaRamps();

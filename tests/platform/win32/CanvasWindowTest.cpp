@@ -66,18 +66,17 @@ TEST(WindowsCanvas, WindowedCanvasesLeaveModeAndCursorAlone) {
     EXPECT_EQ(cursorCount(), cursorBefore);
 }
 
-TEST(WindowsCanvas, GammaSettingsReachTheOpenCanvasAndAreUndoneAtClose) {
+// A table of the wrong size is refused before the display is asked; a canvas that is not set
+// asks no display at all.
+TEST(WindowsCanvas, GammaTablesOfTheWrongSizeAreRefusedFirst) {
     Canvas canvas(1024, 768, 32, 60.0, Display::primary);
-    EXPECT_EQ(canvas.api->getGammaMode(), 0);
-    Display::setGammaValue(2.2, 2.2, 2.2);
-    EXPECT_EQ(canvas.api->getGammaMode(), 1);
-    std::vector<double> table(256, 0.5);
-    canvas.setGammaTable(table, table, table);
-    EXPECT_EQ(canvas.api->getGammaMode(), 2);
     std::vector<double> wrong(10, 0.5);
-    EXPECT_THROW(Display::setGammaTable(wrong, wrong, wrong), Exception);
-    EXPECT_EQ(canvas.api->getGammaMode(), 2);
-    canvas.api->restoreGammaRamp();
+    try {
+        Display::setGammaTable(wrong, wrong, wrong);
+        ADD_FAILURE() << "a table of 10 entries was taken";
+    } catch (Exception& e) {
+        EXPECT_EQ(e.kind + ": " + e.message, "Gamma Table Error: Table size is out of order (not 256).");
+    }
     EXPECT_EQ(canvas.api->getGammaMode(), 0);
 
     Canvas unset;
