@@ -42,7 +42,9 @@ Canvas& Canvas::image(const Image& image, double alpha) {
 
 // OpenGL hands the rows over bottom-up, 4-byte aligned, which is the image's own layout, so
 // image row 0 is the block's top row. A block narrower or lower than the image fills the image's
-// top-left corner, its rows laid at the image's own row length; the rest keeps its pixels.
+// top-left corner, its rows laid at the image's own row length; the rest keeps its pixels. A grey
+// image takes the red channel, as a conversion to grey keeps it: GL_LUMINANCE would read the sum
+// of red, green and blue.
 void Canvas::to(Image& image, const Rectangle& source) {
     Rectangle block = source;
     const int width = static_cast<int>(source.getWidth());
@@ -57,9 +59,10 @@ void Canvas::to(Image& image, const Rectangle& source) {
     glPixelStorei(GL_PACK_ROW_LENGTH, image.width);
     glPixelStorei(GL_PACK_SKIP_ROWS, image.height - blockHeight);
     glReadBuffer(GL_BACK);
+    const GLenum format = image.pixcomp == Image::GRAY ? GL_RED : APIImageProperties::PixCompGL_[image.pixcomp];
     glReadPixels(static_cast<int>(block.getLeft()), static_cast<int>(this->height - block.getBottom() - 1),
-                 static_cast<int>(block.getWidth()), blockHeight, APIImageProperties::PixCompGL_[image.pixcomp],
-                 APIImageProperties::PixPrecGL_[image.pixprec], image.getBitmapPtr());
+                 static_cast<int>(block.getWidth()), blockHeight, format, APIImageProperties::PixPrecGL_[image.pixprec],
+                 image.getBitmapPtr());
     glPopClientAttrib();
 }
 

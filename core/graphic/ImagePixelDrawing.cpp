@@ -57,19 +57,19 @@ void moveRasterPositionTo(const WINDOW_POSITION& target) {
              nullptr);
 }
 
-void setRasterPosition(double x, double y) {
-    glRasterPos2d(x, y);
-    GLint valid = GL_FALSE;
-    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
-    if (!valid) moveRasterPositionTo(windowPositionOf(x, y));
-}
-
 void drawPixels(const Image& image) {
     glDrawPixels(image.width, image.height, APIImageProperties::PixCompGL_[image.pixcomp],
                  APIImageProperties::PixPrecGL_[image.pixprec], image.getBitmapPtr());
 }
 
 }  // namespace
+
+void setRasterPosition(double x, double y) {
+    glRasterPos2d(x, y);
+    GLint valid = GL_FALSE;
+    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    if (!valid) moveRasterPositionTo(windowPositionOf(x, y));
+}
 
 void drawImagePixels(const Image& image, double x, double y) {
     // The buffer's first row is the image's bottom row: the raster position is the bottom-left
