@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/graphic/Canvas.h"
+#include "core/graphic/GLStateScope.h"
 #include "core/graphic/Group.h"
 #include "core/graphic/Image.h"
 #include "core/graphic/ImagePixelDrawing.h"
@@ -29,8 +30,7 @@ void maskOn(Canvas& canvas, Image& mask) {
 
 // A member point p reaches the canvas as datum + scale(rotate(p)).
 Canvas& Canvas::figures(const Group& group) {
-    glPushMatrix();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    GLStateScope scope(GLStateScope::WITH_MODELVIEW);
     if (group.clip_mode == Group::CLIP_TO_AREA) {
         // Window rows count from the bottom.
         const Group::CLIP_AREA& clip = group.clip_area;
@@ -48,8 +48,6 @@ Canvas& Canvas::figures(const Group& group) {
     for (Figure* member : group.members) member->draw(*this);
     if (group.clip_mode == Group::CLIP_TO_AREA) glDisable(GL_SCISSOR_TEST);
     if (group.clip_mode == Group::CLIP_TO_IMAGE) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPopAttrib();
-    glPopMatrix();
     return *this;
 }
 

@@ -4,6 +4,7 @@
 
 #include "APIImageProperties.h"
 #include "core/graphic/Canvas.h"
+#include "core/graphic/GLStateScope.h"
 #include "core/graphic/Image.h"
 #include "core/graphic/OpenGL.h"
 
@@ -27,7 +28,7 @@ Canvas& Canvas::image(const Image& image, double alpha) {
     const Rectangle& area = image.area;
     Rectangle box;
     box.set(area.getLeft() - 1, area.getTop() - 1, area.getRight() + 1, area.getBottom() + 1);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    GLStateScope scope(GLStateScope::ATTRIBUTES_ONLY);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     rect(box, clearAlpha);
@@ -36,7 +37,6 @@ Canvas& Canvas::image(const Image& image, double alpha) {
     glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
     this->image(image);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPopAttrib();
     return *this;
 }
 

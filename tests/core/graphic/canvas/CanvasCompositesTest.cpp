@@ -110,3 +110,50 @@ TEST_F(CanvasProgressBar, TheBarFillsItsShareOfTheAreaOnTheFrontBuffer) {
     }), "");
     canvas().initCounters();
 }
+
+namespace {
+
+// A member that ends the group's drawing half-way.
+class Throwing : public virtual Figure {
+public:
+    Point getDatum() const override { return Point(0, 0, 0); }
+    Throwing& setDatum(const Point&) override { return *this; }
+    Throwing& centering(const Point&) override { return *this; }
+    Throwing& draw(Drawable&) override { throw Exception("a member that cannot be drawn"); }
+};
+
+// A half-white square over black at the origin: grey 128 where the canvas's own blending and
+// transform are in force.
+std::string halfWhiteSquareAtTheOrigin() {
+    Display::the_canvas->clear(Color::black, Canvas::BACK);
+    Display::the_canvas->rect(box(0, 0, 9, 9), Color(1, 1, 1, 0.5, true));
+    return Pixels(1024, 768).firstDifference(0, 0, 200, 200, [](int x, int y) {
+        return x <= 9 && y <= 9 ? Rgba{128, 128, 128, 255} : black;
+    });
+}
+
+}  // namespace
+
+using CanvasStateRestored = CanvasSuite;
+
+// A drawing that throws half-way still gives back the transform, the clip and the blending it
+// changed.
+TEST_F(CanvasStateRestored, AfterAGroupWhoseMemberThrows) {
+    Image mask(20, 20, Image::RGBA, Image::BYTE);
+    Throwing member;
+    for (int clipMode : {Group::CLIP_TO_AREA, Group::CLIP_TO_IMAGE}) {
+        Group group;
+        group.setDatum(Point(100, 100, 0));
+        group.append(member);
+        if (clipMode == Group::CLIP_TO_AREA) group.clip(Rectangle(50, 60, 150, 160));
+        if (clipMode == Group::CLIP_TO_IMAGE) group.clip(&mask);
+        EXPECT_THROW(canvas().figures(group), Exception);
+        EXPECT_EQ(halfWhiteSquareAtTheOrigin(), "") << (clipMode == Group::CLIP_TO_AREA ? "clipped" : "masked");
+    }
+}
+
+TEST_F(CanvasStateRestored, AfterAnOpacityBlendOfAnImageThatCannotBeDrawn) {
+    Image empty;
+    EXPECT_THROW(canvas().image(empty, 0.5), Exception);
+    EXPECT_EQ(halfWhiteSquareAtTheOrigin(), "");
+}
