@@ -71,7 +71,17 @@ Image Image::dup() const { return Image(*this); }
 
 Image::~Image() { release(); }
 
+// A copy that cannot get its pixels is left empty, as a refused set is.
 void Image::copyFrom(const Image& source) {
+    try {
+        copyFieldsAndPixels(source);
+    } catch (...) {
+        releasebitmap();
+        throw;
+    }
+}
+
+void Image::copyFieldsAndPixels(const Image& source) {
     width = source.width;
     height = source.height;
     pixcomp = source.pixcomp;
@@ -101,8 +111,21 @@ void Image::copyFrom(const Image& source) {
     api = new APIImageProperties(this);
 }
 
+// A refused image is left without pixels at 0 × 0, whatever the checks before the refusal had
+// stored: a size kept without pixels would send every later pixel access into a null buffer.
 Image& Image::set(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec) {
     if (allocated) throw Exception(typeid(*this), "Memory Error", "Image object already has its bitmap.");
+    try {
+        allocate(width, height, comp, prec);
+    } catch (...) {
+        releasebitmap();
+        throw;
+    }
+    clear(Color::black);
+    return *this;
+}
+
+void Image::allocate(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec) {
     if (width <= 0) throw Exception(typeid(*this), "FORMAT ERROR", "The specified width is illegal");
     this->width = static_cast<int>(width);
     if (height <= 0) throw Exception(typeid(*this), "FORMAT ERROR", "The specified height is illegal");
@@ -159,8 +182,6 @@ Image& Image::set(long width, long height, PixelComponentsCnt comp, PixelCompone
     pixAlphaFn = ImageManipulator::pix_alpha_[format];
     getpixFn = ImageManipulator::getpix_[format];
     allocated = true;
-    clear(Color::black);
-    return *this;
 }
 
 Image& Image::set(long width, long height, PixelComponentsPrecision prec) { return set(width, height, RGB, prec); }

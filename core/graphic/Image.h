@@ -69,7 +69,7 @@ public:
     ~Image() override;
 
     // A black image of this size and format (every pixel (0, 0, 0, 1)). An image that has pixels
-    // refuses until it is released.
+    // refuses until it is released; any other refusal leaves the image empty, 0 × 0.
     Image& set(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
     Image& set(long width, long height, PixelComponentsPrecision prec);
     // The rectangle's inclusive width and height, truncated.
@@ -168,6 +168,8 @@ public:
 
 private:
     void copyFrom(const Image& source);
+    void copyFieldsAndPixels(const Image& source);
+    void allocate(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
     void remake(PixelComponentsCnt comp, Color (*conversion)(const Color& stored));
 };
 

@@ -103,3 +103,15 @@ TEST(ImageRect, ARectangleWhollyOutsideEndsWithTheOutOfBoundRefusal) {
     EXPECT_EQ(thrownText([&] { image.rect(Rectangle(-9, -9, -5, -5), Color::white); }),
               "Out Of Bound Exception: Specified coordinate is out of bound.");
 }
+
+// An image whose set was refused keeps no size: its rectangles are refused and its lines and
+// ovals draw nothing, rather than writing into the buffer it does not have.
+TEST(ImageDrawing, AnImageWhoseSetWasRefusedHasNoPixelsToDrawInto) {
+    Image image;
+    EXPECT_THROW(image.set(46341, 46341, Image::GRAY, Image::BYTE), Stimora::Exception);
+    EXPECT_EQ(thrownText([&] { image.rect(Rectangle(0, 0, 3, 3), Color::white); }),
+              "Out Of Bound Exception: Specified coordinate is out of bound.");
+    image.line(0, 0, 5, 3, Color::white);
+    image.oval(Rectangle(0, 0, 9, 9), Color::white);
+    EXPECT_FALSE(image.hasInstance());
+}

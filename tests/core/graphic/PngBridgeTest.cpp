@@ -113,7 +113,7 @@ TEST_F(PngBridge, LoadsEightBitFilesOfOtherWriters) {
 }
 
 // A header may claim a picture larger than an image holds: the image's own refusal comes out,
-// and the file is closed all the same.
+// the image is left empty and the file is closed all the same.
 TEST_F(PngBridge, AFileLargerThanAnImageIsRefusedWithTheImageSizeRefusal) {
     Image(2, 2, Image::GRAY, Image::BYTE).save("small.png");
     std::string bytes = fileBytes("small.png");
@@ -126,6 +126,10 @@ TEST_F(PngBridge, AFileLargerThanAnImageIsRefusedWithTheImageSizeRefusal) {
     EXPECT_EQ(thrownText([&] { image.load("huge.png"); }),
               "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)");
     EXPECT_FALSE(image.hasInstance());
+    EXPECT_EQ(image.width, 0);
+    EXPECT_EQ(image.height, 0);
+    EXPECT_EQ(thrownText([&] { image.getPix(46340, 46340); }),
+              "Out Of Bound Exception: Specified coordinate is out of bound.");
     EXPECT_TRUE(std::filesystem::remove("huge.png"));
 }
 
