@@ -20,7 +20,19 @@ namespace {
 
 const int defaultFormat = ImageManipulator::tableIndex(Image::RGB, Image::BYTE);
 
+long long paddedRowBytes(long long width, long long pixelBytes) {
+    const long long bytes = width * pixelBytes;
+    return bytes + (Image::lineBytesAlingnment_ - bytes % Image::lineBytesAlingnment_) % Image::lineBytesAlingnment_;
+}
+
 }  // namespace
+
+// Counted in 64 bits, the product tested by division: a product that wrapped around would make
+// a small buffer for a large image.
+bool Image::holds(long long width, long long height, PixelComponentsCnt comp, PixelComponentsPrecision prec) {
+    if (width <= 0 || height <= 0 || width > bitmapBytesLimit_ || height > bitmapBytesLimit_) return false;
+    return paddedRowBytes(width, PixCompSize_[comp] * PixPrecSize_[prec]) <= bitmapBytesLimit_ / height;
+}
 
 // Until it has pixels an image has the functions of its default format: its size of 0 × 0 makes
 // every pixel access end in the out-of-bound refusal.
@@ -141,16 +153,11 @@ void Image::allocate(long width, long height, PixelComponentsCnt comp, PixelComp
     localarea = Rectangle(width, height);
     area = Rectangle(width, height);
 
-    // Counted in 64 bits: a product that wrapped around in an int would make a small buffer for
-    // a large image.
-    const long long pixelBytes = PixCompSize_[comp] * PixPrecSize_[prec];
-    long long rowBytes = width * pixelBytes;
-    rowBytes += (lineBytesAlingnment_ - rowBytes % lineBytesAlingnment_) % lineBytesAlingnment_;
-    if (rowBytes > bitmapBytesLimit_ / height) {
+    if (!holds(width, height, comp, prec)) {
         throw Exception(typeid(*this), "FORMAT ERROR", "The specified size exceeds the largest image (2147483647 bytes)");
     }
-    pixBytes = static_cast<int>(pixelBytes);
-    lineBytes = static_cast<int>(rowBytes);
+    pixBytes = PixCompSize_[comp] * PixPrecSize_[prec];
+    lineBytes = static_cast<int>(paddedRowBytes(width, pixBytes));
     bitmapBytes = lineBytes * this->height;
     lineValue = lineBytes / PixPrecSize_[prec];
     bitmapSize = lineValue * this->height;

@@ -31,6 +31,9 @@ public:
     static const int lineBytesAlingnment_;
     // The largest buffer an image holds, in bytes: every count of the buffer fits an int.
     static const long long bitmapBytesLimit_;
+    // Whether an image of this size and format, its rows padded, stays within that limit;
+    // counted without overflow for any size.
+    static bool holds(long long width, long long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
 
     APIImageProperties* api;  // owned; exists while the image has pixels
     int width;
