@@ -4,6 +4,7 @@
 namespace Stimora {
 
 class Color;
+class Drawable;
 class Display;
 class Letters;
 
@@ -27,7 +28,8 @@ public:
     // Text: ATSUI renderings cached as textures, drawn through destination alpha.
     void cacheLetters(Letters& letters);
     void uncacheLetters(Letters& letters);
-    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
+    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+                     double width);
 
     bool vsyncAvailable;
     bool opened;

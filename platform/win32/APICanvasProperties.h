@@ -5,6 +5,7 @@
 namespace Stimora {
 
 class Color;
+class Drawable;
 class Display;
 class Letters;
 
@@ -47,7 +48,8 @@ public:
     // Text: outline-font display lists built, released and drawn in this canvas's context.
     void cacheLetters(Letters& letters);
     static void uncacheLetters(Letters& letters);
-    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
+    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+                     double width);
 
     bool opened;
     bool vsyncAvailable;
