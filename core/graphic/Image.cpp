@@ -202,16 +202,18 @@ Image& Image::set(const Rectangle& r, PixelComponentsPrecision prec) { return se
 void Image::release() {
     if (!allocated) return;
     if (cached) cache(false);
-    delete api;
-    api = nullptr;
     releasebitmap();
 }
 
+// The platform object goes with the pixels, which it works on (the Mac's bitmap context draws
+// into them); the next set makes a new one.
 void Image::releasebitmap() {
     if (allocated) {
         delete[] bitmapf;
         delete[] bitmapub;
     }
+    delete api;
+    api = nullptr;
     allocated = false;
     cached = false;
     bitmapf = nullptr;

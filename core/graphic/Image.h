@@ -80,7 +80,8 @@ public:
     Image& set(const Rectangle& r, PixelComponentsPrecision prec);
     // Uncaches, then gives up the pixels and the platform object.
     void release();
-    // Frees the pixels only and forgets the size and format; callers uncache first.
+    // Frees the pixels and the platform object and forgets the size and format; callers uncache
+    // first.
     void releasebitmap();
     bool hasInstance() const;
     // The first element of the buffer; refuses an image without pixels.

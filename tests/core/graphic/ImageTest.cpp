@@ -160,6 +160,18 @@ TEST(ImageStorage, AnImageIsSetOnceUntilReleased) {
     EXPECT_EQ(describe(image.getPix(1, 2)), "(0, 0, 0, 1)");
 }
 
+// The platform object goes with the pixels: the Mac's bitmap context would otherwise draw into a
+// freed buffer, and the next set would make a second object beside it.
+TEST(ImageStorage, ReleasingThePixelsGivesUpThePlatformObject) {
+    Image image(4, 4, Image::RGBA, Image::BYTE);
+    ASSERT_NE(image.api, nullptr);
+    image.releasebitmap();
+    EXPECT_EQ(image.api, nullptr);
+    EXPECT_FALSE(image.hasInstance());
+    image.set(2, 2, Image::RGBA, Image::BYTE);
+    EXPECT_NE(image.api, nullptr);
+}
+
 TEST(ImageStorage, RectangleSizesAreTruncated) {
     Rectangle r;
     r.set(10, 20, 14.7, 22.2);  // 5.7 × 3.2 pixels
