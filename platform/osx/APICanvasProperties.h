@@ -4,8 +4,8 @@
 namespace Stimora {
 
 class Color;
-class Drawable;
 class Display;
+class Drawable;
 class Letters;
 
 // The Mac half of a canvas: a captured display in the requested mode with a full-screen CGL

@@ -5,8 +5,8 @@
 namespace Stimora {
 
 class Color;
-class Drawable;
 class Display;
+class Drawable;
 class Letters;
 
 // The Windows half of a canvas: the display mode, the canvas window, the pixel format and the
