@@ -183,31 +183,62 @@ TEST_F(MacInput, AStoppedListenerSamplesNothingUntilStartedAgain) {
     EXPECT_TRUE(Keyboard::b.pushed());
 }
 
-// The main thread reads and clears pushes and releases as fast as it can while another thread
-// presses and releases a key many times, each time waiting until the listener has seen it: every
-// press and every release is counted exactly once.
-TEST_F(MacInput, EveryPressIsCountedOnceWhileTheMainThreadReads) {
-    const int presses = 150;
+namespace {
+
+// Another thread presses and releases a key or button from outside `times` times, each time
+// waiting until the listener has seen it, while the main thread asks for pushes and releases as
+// fast as it can, doing `meanwhile` before each question.
+struct Edges {
+    int unseen = 0;
+    int pushes = 0;
+    int releases = 0;
+};
+
+template <class Input, class Meanwhile>
+Edges countEdges(const std::string& down, const std::string& up, const Input& input, int times, Meanwhile meanwhile) {
+    Edges edges;
     std::atomic<bool> done(false);
     std::atomic<int> unseen(0);
     std::thread typist([&] {
-        for (int i = 0; i < presses; ++i) {
-            std::system("xdotool keydown x");
-            if (!eventually([] { return Keyboard::x.pressed(); })) ++unseen;
-            std::system("xdotool keyup x");
-            if (!eventually([] { return !Keyboard::x.pressed(); })) ++unseen;
+        for (int i = 0; i < times; ++i) {
+            std::system(("xdotool " + down).c_str());
+            if (!eventually([&] { return input.pressed(); })) ++unseen;
+            std::system(("xdotool " + up).c_str());
+            if (!eventually([&] { return !input.pressed(); })) ++unseen;
         }
         done = true;
     });
-    int pushes = 0, releases = 0;
+    auto ask = [&] {
+        edges.pushes += input.pushed() ? 1 : 0;
+        edges.releases += input.released() ? 1 : 0;
+    };
     while (!done) {
-        pushes += Keyboard::x.pushed() ? 1 : 0;
-        releases += Keyboard::x.released() ? 1 : 0;
+        meanwhile();
+        ask();
     }
     typist.join();
-    pushes += Keyboard::x.pushed() ? 1 : 0;
-    releases += Keyboard::x.released() ? 1 : 0;
-    EXPECT_EQ(unseen, 0);
-    EXPECT_EQ(pushes, presses);
-    EXPECT_EQ(releases, presses);
+    ask();
+    edges.unseen = unseen;
+    return edges;
+}
+
+}  // namespace
+
+TEST_F(MacInput, EveryPressIsCountedOnceWhileTheMainThreadReads) {
+    const int presses = 150;
+    const Edges edges = countEdges("keydown x", "keyup x", Keyboard::x, presses, [] {});
+    EXPECT_EQ(edges.unseen, 0);
+    EXPECT_EQ(edges.pushes, presses);
+    EXPECT_EQ(edges.releases, presses);
+}
+
+// Reading the pointer position refreshes the mouse on the main thread beside the listener: a
+// sample of the button that one of them took earlier must not land after the other's newer one.
+TEST_F(MacInput, EveryClickIsCountedOnceWhileTheMainThreadReadsThePointer) {
+    const int clicks = 200;
+    const Edges edges =
+        countEdges("mousedown 1", "mouseup 1", Mouse::left, clicks, [] { static_cast<void>(static_cast<int>(Mouse::x)); });
+    EXPECT_EQ(edges.unseen, 0);
+    EXPECT_EQ(edges.pushes, clicks);
+    EXPECT_EQ(edges.releases, clicks);
 }
