@@ -3,8 +3,18 @@
 // started at start-up keeps.
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -181,6 +191,55 @@ TEST_F(MacInput, AStoppedListenerSamplesNothingUntilStartedAgain) {
     HumanInterfaceDevice::startListener();
     EXPECT_TRUE(eventually([] { return Keyboard::b.pressed(); }));
     EXPECT_TRUE(Keyboard::b.pushed());
+}
+
+namespace {
+
+// From now on no thread can be made in this process: clone and clone3 fail as when the system
+// has no room for another.
+void refuseNewThreads() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+    };
+    sock_fprog program = {sizeof filter / sizeof filter[0], filter};
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program);
+}
+
+}  // namespace
+
+// In a child process that can make no thread, start-up's request for the listener is refused
+// rather than waited on forever, and the listener is not taken for running.
+TEST_F(MacInput, AListenerWhoseTaskCannotBeMadeIsRefused) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        refuseNewThreads();
+        HumanInterfaceDevice::runningHIDListner = false;  // this process has no listener
+        int status = 1;
+        try {
+            HumanInterfaceDevice::startListener();
+        } catch (const Exception& e) {
+            status = e.to_s().find("[API ERROR] Failed to start the input listener task.") != std::string::npos &&
+                             !HumanInterfaceDevice::runningHIDListner
+                         ? 0
+                         : 2;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    const bool ended = eventually([&] { return waitpid(child, &status, WNOHANG) == child; });
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the start waited for a task that was never made";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: refused otherwise or taken for running";
 }
 
 namespace {
