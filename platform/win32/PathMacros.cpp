@@ -54,13 +54,13 @@ void File::initialize() {
     initialize_appname();
 }
 
+// The names go in as one folder level each: a class name such as "class lab::Exp<1>" or a
+// name holding ".." must neither make a folder that cannot exist nor point outside these.
 void File::initialize_appname() {
-    STANDARD_PATH[USER_SETTING].path = applicationDataBase + AppInfo::appname + "\\";
-    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + AppInfo::appname + "\\";
-    if (AppInfo::appname == "Stimora" && !AppInfo::expname.empty()) {
-        STANDARD_PATH[USER_SETTING].path += AppInfo::expname + "\\";
-        STANDARD_PATH[USER_DOCUMENTS].path += AppInfo::expname + "\\";
-    }
+    const std::string application = folderLevel(AppInfo::appname);
+    const std::string experiment = AppInfo::appname == "Stimora" ? folderLevel(AppInfo::expname) : "";
+    STANDARD_PATH[USER_SETTING].path = applicationDataBase + application + experiment;
+    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + application + experiment;
 }
 
 std::string File::convertSeparators(const std::string& path) {
