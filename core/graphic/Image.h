@@ -116,7 +116,7 @@ public:
     Image& centering(const Point& p) override;
     virtual Image& centering(double x, double y, double z);
     virtual Image& move_to(double x, double y, double z);
-    virtual Image& shift(double dx, double dy, double dz);
+    Image& shift(double dx, double dy, double dz) override;
     virtual int getWidth() const;
     virtual int getHeight() const;
     virtual double getHcenter() const;  // width / 2 in whole pixels, less a half: 5 gives 1.5
