@@ -244,32 +244,32 @@ TEST_F(MacInput, AListenerWhoseTaskCannotBeMadeIsRefused) {
 
 namespace {
 
-// Another thread presses and releases a key or button from outside `times` times, each time
-// waiting until the listener has seen it, while the main thread asks for pushes and releases as
-// fast as it can, doing `meanwhile` before each question.
+// Another thread presses and releases a key or button from outside `times` times while the main
+// thread asks for pushes and releases as fast as it can, doing `meanwhile` before each question.
+// Each edge waits until the main thread has counted it: two pushes before one question are one
+// recorded push, and a loaded machine may keep the main thread from asking for a while.
 struct Edges {
-    int unseen = 0;
+    int uncounted = 0;
     int pushes = 0;
     int releases = 0;
 };
 
 template <class Input, class Meanwhile>
 Edges countEdges(const std::string& down, const std::string& up, const Input& input, int times, Meanwhile meanwhile) {
-    Edges edges;
     std::atomic<bool> done(false);
-    std::atomic<int> unseen(0);
+    std::atomic<int> pushes(0), releases(0), uncounted(0);
     std::thread typist([&] {
         for (int i = 0; i < times; ++i) {
             std::system(("xdotool " + down).c_str());
-            if (!eventually([&] { return input.pressed(); })) ++unseen;
+            if (!eventually([&] { return pushes > i; })) ++uncounted;
             std::system(("xdotool " + up).c_str());
-            if (!eventually([&] { return !input.pressed(); })) ++unseen;
+            if (!eventually([&] { return releases > i; })) ++uncounted;
         }
         done = true;
     });
     auto ask = [&] {
-        edges.pushes += input.pushed() ? 1 : 0;
-        edges.releases += input.released() ? 1 : 0;
+        pushes += input.pushed() ? 1 : 0;
+        releases += input.released() ? 1 : 0;
     };
     while (!done) {
         meanwhile();
@@ -277,8 +277,7 @@ Edges countEdges(const std::string& down, const std::string& up, const Input& in
     }
     typist.join();
     ask();
-    edges.unseen = unseen;
-    return edges;
+    return Edges{uncounted, pushes, releases};
 }
 
 }  // namespace
@@ -286,7 +285,7 @@ Edges countEdges(const std::string& down, const std::string& up, const Input& in
 TEST_F(MacInput, EveryPressIsCountedOnceWhileTheMainThreadReads) {
     const int presses = 150;
     const Edges edges = countEdges("keydown x", "keyup x", Keyboard::x, presses, [] {});
-    EXPECT_EQ(edges.unseen, 0);
+    EXPECT_EQ(edges.uncounted, 0);
     EXPECT_EQ(edges.pushes, presses);
     EXPECT_EQ(edges.releases, presses);
 }
@@ -297,7 +296,7 @@ TEST_F(MacInput, EveryClickIsCountedOnceWhileTheMainThreadReadsThePointer) {
     const int clicks = 200;
     const Edges edges =
         countEdges("mousedown 1", "mouseup 1", Mouse::left, clicks, [] { static_cast<void>(static_cast<int>(Mouse::x)); });
-    EXPECT_EQ(edges.unseen, 0);
+    EXPECT_EQ(edges.uncounted, 0);
     EXPECT_EQ(edges.pushes, clicks);
     EXPECT_EQ(edges.releases, clicks);
 }
