@@ -201,6 +201,8 @@ void Canvas::addVsyncBanner() {
 }
 
 void Canvas::release() {
+    // Colour calibration reaches a display through the default canvas alone.
+    const bool carriedCalibration = isSet && Display::the_canvas == this;
     if (isSet) {
         for (Figure* figure : ownedFigures) {
             billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), figure), billboardList.end());
@@ -217,6 +219,7 @@ void Canvas::release() {
     }
     unsetDefaultCanvas(this);
     isSet = false;
+    if (carriedCalibration) Color::displayReleased();
 }
 
 void Canvas::initAPIprop() {

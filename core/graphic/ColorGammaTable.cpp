@@ -111,7 +111,10 @@ void Color::setGammaTable(const double* r, const double* g, const double* b, int
 void Color::calibrateByTable_(const std::vector<double>& r, const std::vector<double>& g,
                               const std::vector<double>& b, bool software) {
     const bool onDisplay = !software && displayTookGammaTable_(r, g, b);
-    if (!onDisplay) refuseSoftwareUnderStrictMatch_();
+    if (!onDisplay) {
+        refuseSoftwareUnderStrictMatch_();
+        linearRampBeforeSoftware_();
+    }
     force_software_calibration_ = software;
     table_size_ = static_cast<int>(r.size());
     table_r_ = r;
