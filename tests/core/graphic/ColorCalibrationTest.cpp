@@ -44,7 +44,8 @@ void expectStored(const Color& c, double r, double g, double b, double a, const 
     EXPECT_EQ(c.a, a) << name;
 }
 
-std::string kindThrownBy(void (*action)()) {
+template <typename Action>
+std::string kindThrownBy(Action action) {
     try {
         action();
     } catch (const Exception& error) {
@@ -291,6 +292,21 @@ TEST_F(Calibration, EmptyTablesAreRefusedBeforeAnythingChanges) {
                   "SIZE ERROR: Color::setGammaTable: Every calibration table must hold at least one entry.");
     EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
     EXPECT_EQ(Color(1.0).r, 0.5);
+}
+
+TEST_F(Calibration, TableEntriesThatAreNotFiniteAreRefusedBeforeAnythingChanges) {
+    softwareTable(halfRange);
+    const std::string refusal = "ARGUMENT ERROR: Color::setGammaTable: Calibration table entries must be finite.";
+    for (double entry : {notANumber, infinity, -infinity}) {
+        const std::vector<double> bad = {0.0, entry, 1.0};
+        EXPECT_EQ(kindThrownBy([&] { Color::setGammaTable(linear, bad, linear); }), refusal) << entry;
+        const double pointed[] = {entry, 0.5};
+        const double fine[] = {0.0, 1.0};
+        EXPECT_EQ(kindThrownBy([&] { Color::setGammaTable(fine, fine, pointed, 2); }), refusal) << entry;
+    }
+    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
+    expectStored(Color(1.0), 0.5, 0.5, 0.5, 1, "the tables in use");
+    EXPECT_EQ(Color(1.0).getR(), 1.0);
 }
 
 TEST_F(Calibration, StrictRefusalWhileResamplingLeavesEveryChannelAsItWas) {
