@@ -208,6 +208,9 @@ void Canvas::release() {
             billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), figure), billboardList.end());
             delete figure;
         }
+        // The set-up took the global billboard; a set-up again takes it again.
+        billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), &Drawable::billboard),
+                            billboardList.end());
         for (Letters* letters : messageCache) delete letters;
         delete api;
         ownedFigures.clear();
