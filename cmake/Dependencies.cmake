@@ -15,6 +15,10 @@ endfunction()
 add_library(Stimora::platform INTERFACE IMPORTED GLOBAL)
 
 if(WIN32)
+  # tools/setup writes the stamp last, once both libraries and their headers are in place.
+  if(NOT EXISTS ${STIMORA_MINGW_DEPS}/stimora-deps.stamp)
+    message(FATAL_ERROR "${STIMORA_MINGW_DEPS} is missing or incomplete: run tools/setup first")
+  endif()
   stimora_imported_library(Stimora::dSFMT_lib ${STIMORA_MINGW_DEPS}/lib/libdSFMT.a ${STIMORA_MINGW_DEPS}/include)
   stimora_imported_library(Stimora::png16 ${STIMORA_MINGW_DEPS}/lib/libpng16.a ${STIMORA_MINGW_DEPS}/include)
   find_library(STIMORA_ZLIB NAMES libz.a z REQUIRED)

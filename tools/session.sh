@@ -1,49 +1,103 @@
-# Sourced by tools/test and tools/demo: an Xvfb screen of our own on a free display and a Wine
-# prefix of our own, both stopped when the calling script exits.
+# Sourced by tools/test and tools/demo: X screens of our own on free displays and Wine prefixes
+# of our own, all stopped when the calling script exits.
+
+session_xvfb_pids=()
+session_wine_prefixes=()
 
 session_cleanup() {
-  if [ -n "${WINEPREFIX:-}" ] && [ -n "${session_wine_started:-}" ]; then
-    wineserver -k >/dev/null 2>&1 || true
-  fi
-  if [ -n "${session_xvfb_pid:-}" ]; then
-    kill "$session_xvfb_pid" 2>/dev/null || true
-    wait "$session_xvfb_pid" 2>/dev/null || true
-  fi
+  local prefix pid
+  for prefix in "${session_wine_prefixes[@]}"; do
+    WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
+  done
+  for pid in "${session_xvfb_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
 }
+trap session_cleanup EXIT
+# A run stopped from outside still stops what it started.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-# start_xvfb [WIDTHxHEIGHTxDEPTH]: a screen on the first free display; exports DISPLAY.
-start_xvfb() {
-  local screen="${1:-1024x768x24}" fifo display
+# new_xvfb [WIDTHxHEIGHTxDEPTH]: a screen on the first free display; sets new_display (":N").
+new_xvfb() {
+  local screen="${1:-1024x768x24}" fifo number
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset +extension GLX +extension RANDR \
     3>"$fifo" >/dev/null 2>&1 &
-  session_xvfb_pid=$!
-  trap session_cleanup EXIT
-  if ! read -r -t 20 display <"$fifo"; then
+  session_xvfb_pids+=($!)
+  if ! read -r -t 20 number <"$fifo"; then
     rm -f "$fifo"
     echo "session: Xvfb did not start" >&2
     return 1
   fi
   rm -f "$fifo"
-  export DISPLAY=":$display"
+  new_display=":$number"
 }
 
-# start_wine PREFIX: a Wine prefix made on first use, with no dialogs that would wait for a user.
-start_wine() {
+# start_xvfb [WIDTHxHEIGHTxDEPTH]: a new screen, exported as DISPLAY.
+start_xvfb() {
+  new_xvfb "$@" || return 1
+  export DISPLAY="$new_display"
+}
+
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# make_wine_prefix PREFIX: a Wine prefix made on first use, with no dialogs that would wait for
+# a user.
+make_wine_prefix() {
   export WINEPREFIX="$1"
-  export WINEDEBUG="${WINEDEBUG:--all}"
-  export WINEDLLOVERRIDES="mscoree,mshtml="
-  session_wine_started=1
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-    wineserver -w
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wineserver -w
+}
+
+# serve_wine_prefix PREFIX: one server for the whole session on the prefix, rather than one
+# started and stopped per program; its helper processes (the desktop among them, on the screen
+# in DISPLAY) start now, away from the output of the tests, which would otherwise wait for them
+# to close it.
+serve_wine_prefix() {
+  session_wine_prefixes+=("$1")
+  WINEPREFIX="$1" wineserver -p
+  WINEPREFIX="$1" wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# start_wine PREFIX: the prefix made and served, exported as WINEPREFIX.
+start_wine() {
+  make_wine_prefix "$1"
+  serve_wine_prefix "$1"
+  export WINEPREFIX="$1"
+}
+
+# start_screens DIR COUNT [WINE_PREFIX_STEM]: COUNT lanes for tests that run side by side, each
+# with a screen of its own and, given a stem, a Wine prefix of its own (STEM-N, made in parallel
+# on first use). DIR/laneN.env exports each lane's DISPLAY and WINEPREFIX, for
+# tests/support/on_screen.sh; DIR/screens.json offers the lanes to CTest as resources.
+start_screens() {
+  local dir="$1" count="$2" stem="${3:-}" i entries=() making=()
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  if [ -n "$stem" ]; then
+    for ((i = 0; i < count; i++)); do
+      (make_wine_prefix "$stem-$i") &
+      making+=($!)
+    done
+    wait "${making[@]}"
   fi
-  # One server for the whole session, rather than one started and stopped per program; its
-  # helper processes start now, away from the output of the tests (which would otherwise wait
-  # for them to close it).
-  wineserver -p
-  wine cmd /c exit </dev/null >/dev/null 2>&1
+  for ((i = 0; i < count; i++)); do
+    new_xvfb || return 1
+    echo "export DISPLAY=$new_display" >"$dir/lane$i.env"
+    if [ -n "$stem" ]; then
+      echo "export WINEPREFIX=$stem-$i" >>"$dir/lane$i.env"
+      DISPLAY="$new_display" serve_wine_prefix "$stem-$i"
+    fi
+    entries+=("{\"id\": \"lane$i\", \"slots\": 1}")
+  done
+  local IFS=,
+  echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"screens\": [${entries[*]}]}]}" \
+    >"$dir/screens.json"
 }

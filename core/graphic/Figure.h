@@ -21,8 +21,9 @@ public:
 
     Figure& centering(const Figure& other);
     Figure& centering(double x, double y, double z);
-    // setDatum of the datum moved by (dx, dy, dz).
-    Figure& shift(double dx, double dy, double dz);
+    // setDatum of the datum moved by (dx, dy, dz). Virtual, because a figure whose datum is not
+    // the point that setDatum places (a rectangle's centre, its top-left corner) moves itself.
+    virtual Figure& shift(double dx, double dy, double dz);
     // Appends the figure to the end of the group's list; the group does not own it.
     Figure& appendTo(Group& group);
 };

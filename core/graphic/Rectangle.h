@@ -31,7 +31,7 @@ public:
     Rectangle& centering(const Point& p) override;
     virtual Rectangle& centering(double x, double y, double z);
     virtual Rectangle& move_to(double x, double y, double z);
-    virtual Rectangle& shift(double dx, double dy, double dz);
+    Rectangle& shift(double dx, double dy, double dz) override;
     Rectangle& draw(Drawable& target) override;
     Rectangle& draw(const Color& fill, Drawable& target) override;
     Rectangle& draw(const Stroke& outline, Drawable& target) override;

@@ -1,5 +1,6 @@
 #pragma once
-// Colours and their calibration, strokes, points, figures, groups, images and the drawing target.
+// Colours and their calibration, strokes, points, where the drawing target and figures stand,
+// figures, groups, images and the drawing target.
 #include "core/graphic/Color.h"
 #include "core/graphic/Drawable.h"
 #include "core/graphic/DrawableDummy.h"
@@ -9,4 +10,5 @@
 #include "core/graphic/Image.h"
 #include "core/graphic/ImageManipulator.h"
 #include "core/graphic/Point.h"
+#include "core/graphic/Positions.h"
 #include "core/graphic/Stroke.h"

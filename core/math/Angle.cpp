@@ -11,6 +11,7 @@ namespace {
 constexpr double tenthsPerDegree = 10.0;
 constexpr double tenthsPerHalfTurn = 1800.0;
 constexpr double tenthsPerTurn = 3600.0;
+constexpr double degreesPerTurn = 360.0;
 
 // Into tenths the factor is applied first and pi divided last; out of tenths pi is applied first.
 double tenthsFromDegrees(double deg) { return tenthsPerDegree * deg; }
@@ -33,7 +34,13 @@ Angle::Angle(double rad, const RadianUnit&) : tenths_(tenthsFromRadians(rad)) {}
 double Angle::inDegrees() const { return tenths_ / tenthsPerDegree; }
 
 double Angle::normalizedDegrees() const {
-    return (tenths_ - std::floor(tenths_ / tenthsPerTurn) * tenthsPerTurn) / tenthsPerDegree;
+    // fmod is exact, where whole turns counted by floor(v / 3600) lose a large angle's low bits.
+    double tenths = std::fmod(tenths_, tenthsPerTurn);
+    if (tenths < 0) tenths += tenthsPerTurn;
+    const double degrees = tenths / tenthsPerDegree;
+    // A tiny negative angle, one turn up, rounds to the full turn, which is where a turn starts;
+    // adding 0.0 makes -0 read 0.
+    return degrees >= degreesPerTurn ? 0.0 : degrees + 0.0;
 }
 
 double Angle::inRadians() const { return tenths_ * PI / tenthsPerHalfTurn; }

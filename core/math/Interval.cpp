@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/math/WholeNumbers.h"
+
 namespace Stimora {
 
 const Interval::BOUND Interval::unboundedBelow = {Interval::MINUS_INFINITY, 0, 0.0};
@@ -19,17 +21,18 @@ Interval& setBoth(Interval& rng, const Interval::BOUND& lower, const Interval::B
     return rng;
 }
 
-// The smallest whole number at or above a finite lower bound, and the largest at or below an upper.
+// The smallest whole number at or above a finite lower bound, and the largest at or below an
+// upper; stepped past an open bound before the conversion, so that no int can overflow.
 int wholeFrom(const Interval::BOUND& lower) {
     double r = std::ceil(lower.value);
-    if (lower.open == 1 && r == lower.value) return static_cast<int>(r) + 1;
-    return static_cast<int>(r);
+    if (lower.open == 1 && r == lower.value) r += 1.0;
+    return saturatedInt(r);
 }
 
 int wholeUpTo(const Interval::BOUND& upper) {
     double r = std::floor(upper.value);
-    if (upper.open == 1 && r == upper.value) return static_cast<int>(r) - 1;
-    return static_cast<int>(r);
+    if (upper.open == 1 && r == upper.value) r -= 1.0;
+    return saturatedInt(r);
 }
 
 }  // namespace
@@ -59,26 +62,37 @@ bool Interval::includes(double x) const {
 
 bool Interval::bounded() const { return lower.kind == VALUE && upper.kind == VALUE; }
 
+Interval::TYPES Interval::kindOf(const BOUND& bound) {
+    if (bound.kind != VALUE) return bound.kind;
+    if (std::isnan(bound.value)) return UNDEFINED;
+    if (std::isinf(bound.value)) return bound.value > 0 ? PLUS_INFINITY : MINUS_INFINITY;
+    return VALUE;
+}
+
 int Interval::int_floor() const {
-    if (lower.kind != VALUE) throw lower.kind;
+    const TYPES kind = kindOf(lower);
+    if (kind != VALUE) throw kind;
     return wholeFrom(lower);
 }
 
 int Interval::int_ceil() const {
-    if (upper.kind != VALUE) throw upper.kind;
+    const TYPES kind = kindOf(upper);
+    if (kind != VALUE) throw kind;
     return wholeUpTo(upper);
 }
 
 int Interval::int_floor(int a) const {
-    if (lower.kind == UNDEFINED) throw lower.kind;
-    if (lower.kind == MINUS_INFINITY) return a;
+    const TYPES kind = kindOf(lower);
+    if (kind == UNDEFINED) throw kind;
+    if (kind == MINUS_INFINITY) return a;
     if (a > lower.value) return a;
     return wholeFrom(lower);
 }
 
 int Interval::int_ceil(int a) const {
-    if (upper.kind == UNDEFINED) throw upper.kind;
-    if (upper.kind == PLUS_INFINITY) return a;
+    const TYPES kind = kindOf(upper);
+    if (kind == UNDEFINED) throw kind;
+    if (kind == PLUS_INFINITY) return a;
     if (a < upper.value) return a;
     return wholeUpTo(upper);
 }

@@ -33,10 +33,17 @@ public:
 
     bool includes(double x) const;
     bool bounded() const;
+    // The whole-number queries: a bound beyond int gives INT_MIN or INT_MAX. A VALUE bound at an
+    // infinity is refused as unbounded on that side, and one at NaN, which holds no number, as
+    // UNDEFINED (kindOf).
     int int_floor() const;
     int int_ceil() const;
     int int_floor(int a) const;
     int int_ceil(int a) const;
+
+    // What a bound really is: its kind, except that a VALUE bound at an infinity has no limit
+    // that way and a VALUE bound at NaN sets no limit at all.
+    static TYPES kindOf(const BOUND& bound);
 
     static const BOUND unboundedBelow;
     static const BOUND unboundedAbove;

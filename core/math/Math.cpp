@@ -3,15 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/math/WholeNumbers.h"
+
 namespace Stimora {
 namespace Math {
 
 int round(double x) {
-    double whole;
-    double fraction = std::modf(std::fabs(x), &whole);
-    int magnitude = static_cast<int>(whole);
-    if (fraction > 0.5 || (fraction == 0.5 && magnitude % 2 == 1)) magnitude += 1;
-    return x < 0 ? -magnitude : magnitude;
+    double magnitude;
+    double fraction = std::modf(std::fabs(x), &magnitude);
+    // Rounded up as a double, so that the step past INT_MAX saturates rather than overflows.
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(magnitude, 2.0) == 1.0)) magnitude += 1.0;
+    return saturatedInt(x < 0 ? -magnitude : magnitude);
 }
 
 void shuffle(int* order, unsigned n) {

@@ -16,10 +16,11 @@ namespace Stimora {
 
 namespace {
 
-// A shift amount brought into 1 .. n, where n itself shifts by nothing.
+// A shift amount brought into 1 .. n, where n itself shifts by nothing. Negated in 64 bits, since
+// INT_MIN has no positive int.
 int normalisedShift(int amount, int n) {
     if (amount > 0) return amount % n;
-    return n - (-amount % n);
+    return n - static_cast<int>(-static_cast<long long>(amount) % n);
 }
 
 }  // namespace
@@ -95,6 +96,9 @@ Matrix& Matrix::operator=(double x) {
 }
 
 Matrix& Matrix::operator=(const Matrix& source) {
+    // An expression held as a plain matrix is still an expression: it has no elements to copy.
+    if (const MatrixExpression* expression = dynamic_cast<const MatrixExpression*>(&source))
+        return *this = *expression;
     if (!own) set(source.rows, source.cols);
     if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
     copyElementsFrom(source);
@@ -102,12 +106,19 @@ Matrix& Matrix::operator=(const Matrix& source) {
 }
 
 Matrix& Matrix::operator=(const MatrixExpression& source) {
+    const bool hadStorage = own;
     if (!own) set(source.rows, source.cols);
-    if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
-    if (source.hasInstance())
-        copyElementsFrom(source);
-    else
-        source.evaluateInto(*this);
+    try {
+        if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
+        if (source.hasInstance())
+            copyElementsFrom(source);
+        else
+            source.evaluateInto(*this);
+    } catch (...) {
+        // The storage this assignment made is given up: the matrix is left without one, as it was.
+        if (!hadStorage) release();
+        throw;
+    }
     return *this;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/math/MatrixErrors.h"
 #include "core/math/MatrixStorage.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 
@@ -114,8 +115,8 @@ MatrixExpression::MatrixExpression(int op, const Matrix& viewed, Interval rows, 
         this->rows = viewed.rows;
         this->cols = viewed.cols;
     } else {
-        this->rows = rows.int_ceil(viewed.rows) - rows.int_floor(1) + 1;
-        this->cols = cols.int_ceil(viewed.cols) - cols.int_floor(1) + 1;
+        this->rows = wholeNumbersFrom(rows.int_floor(1), rows.int_ceil(viewed.rows));
+        this->cols = wholeNumbersFrom(cols.int_floor(1), cols.int_ceil(viewed.cols));
     }
 }
 
@@ -272,6 +273,8 @@ Matrix& MatrixExpression::operator=(double x) {
 }
 
 Matrix& MatrixExpression::operator=(const Matrix& source) {
+    if (const MatrixExpression* expression = dynamic_cast<const MatrixExpression*>(&source))
+        return *this = *expression;
     if (!sameSize(source)) throw MatrixErrors::sizeMismatch(typeid(*this));
     if (!isView()) throw MatrixErrors::noMemory(typeid(*this));
     copyElementsFrom(source);

@@ -6,6 +6,7 @@ namespace Stimora {
 
 class Color;
 class Display;
+class Drawable;
 class Letters;
 
 // The Mac half of a canvas: a captured display in the requested mode with a full-screen CGL
@@ -30,7 +31,8 @@ public:
     // Text: ATSUI renderings cached as textures, drawn through destination alpha.
     void cacheLetters(Letters& letters);
     void uncacheLetters(Letters& letters);
-    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
+    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+                     double width);
 
     bool vsyncAvailable;
     bool opened;

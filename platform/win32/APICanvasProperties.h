@@ -11,6 +11,7 @@ namespace Stimora {
 
 class Color;
 class Display;
+class Drawable;
 class Letters;
 
 // The Windows half of a canvas: the display mode, the canvas window, the pixel format and the
@@ -57,7 +58,8 @@ public:
     // Text: outline-font display lists built, released and drawn in this canvas's context.
     void cacheLetters(Letters& letters);
     static void uncacheLetters(Letters& letters);
-    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
+    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+                     double width);
 
     bool opened;
     bool vsyncAvailable;

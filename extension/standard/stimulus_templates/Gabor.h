@@ -34,7 +34,7 @@ public:
     virtual Gabor& setWavelength(const Length& wavelength);
     virtual Gabor& setOrientation(const Angle& orientation);
     virtual Gabor& setPhase(const Angle& phase);
-    virtual Gabor& shift(double dx, double dy, double dz) = 0;
+    Gabor& shift(double dx, double dy, double dz) override = 0;
     virtual Gabor& centering(double cx, double cy, double cz) = 0;
     virtual Gabor& centering(const Drawable& target) = 0;
     // With the top-left corner at (x, y), whatever the stored place.
@@ -46,6 +46,10 @@ public:
     Gabor& centering(const Point& p) override;
     // At the stored place, each coordinate truncated to a whole pixel.
     Gabor& draw(Drawable& target) override;
+
+protected:
+    // "ARGUMENT ERROR" unless the wavelength is a positive, finite number of pixels.
+    void refuseUnusableWavelength(const Length& wavelength) const;
 };
 
 }  // namespace StimulusTemplate

@@ -54,6 +54,56 @@ TEST(FigureDatum, PlacingShiftingAndCentring) {
     EXPECT_EQ(figure.datum.z, 0);
 }
 
+TEST(Figure, ShiftMovesByTheStepThroughAnyReference) {
+    // Each shifts a figure of 10 × 10 at the origin by (1, 2) and answers its edges.
+    const std::vector<std::pair<const char*, std::function<Rectangle()>>> cases = {
+        {"a rectangle as a figure", [] {
+             Rectangle r(10, 10);
+             static_cast<Figure&>(r).shift(1, 2, 0);
+             return r;
+         }},
+        {"a rectangle as a shape", [] {
+             Rectangle r(10, 10);
+             static_cast<Stimora::Shape&>(r).shift(1, 2, 0);
+             return r;
+         }},
+        {"a coloured rectangle as a figure", [] {
+             Stimora::Shape::Colored<Rectangle> r(10, 10);
+             static_cast<Figure&>(r).shift(1, 2, 0);
+             return static_cast<Rectangle>(r);
+         }},
+        {"an image as a figure", [] {
+             Stimora::Image image(10, 10, Stimora::Image::RGB, Stimora::Image::BYTE);
+             static_cast<Figure&>(image).shift(1, 2, 0);
+             return image.area;
+         }},
+    };
+    for (const auto& c : cases) {
+        const Rectangle edges = c.second();
+        EXPECT_EQ(edges.left, 1) << c.first;
+        EXPECT_EQ(edges.top, 2) << c.first;
+        EXPECT_EQ(edges.right, 10) << c.first;
+        EXPECT_EQ(edges.bottom, 11) << c.first;
+    }
+}
+
+TEST(Positions, ThePrimeTargetsCentreAndAFiguresDatum) {
+    EXPECT_EQ(messageThrownAsPointer([] { Stimora::primeCenter(); }),
+              "Canvas-dependent function was called before the instantiation of Canvas.");
+    RecordingDrawable target;
+    target.center = Point(512, 383.5, 0);
+    const PrimeTarget prime(target);
+    const Point centre = Stimora::primeCenter();
+    EXPECT_EQ(centre.x, 512);
+    EXPECT_EQ(centre.y, 383.5);
+
+    const Rectangle rectangle(10, 20, 19, 24);
+    const Point datum = Stimora::datumOf(rectangle);
+    EXPECT_EQ(datum.x, 14.5) << "a rectangle's datum is its centre";
+    EXPECT_EQ(datum.y, 22);
+    EXPECT_EQ(datum.z, 0);
+}
+
 TEST(Group, StartsUnclippedAndUntransformed) {
     const Group g;
     EXPECT_EQ(g.clip_mode, 0);
@@ -144,10 +194,8 @@ TEST(DrawableDummy, RefusesEveryOperation) {
     Stimora::Polygon polygon;
     Group group;
     const Stimora::Stroke stroke;
-    // The dummy never looks at its arguments, so images and letters need not exist to show it.
-    alignas(64) unsigned char nothing[64] = {};
-    const Stimora::Image& image = *reinterpret_cast<const Stimora::Image*>(nothing);
-    Stimora::Letters& letters = *reinterpret_cast<Stimora::Letters*>(nothing);
+    const Stimora::Image image;
+    Stimora::Letters letters;
     const std::vector<std::pair<const char*, std::function<void()>>> operations = {
         {"getWidth", [&] { dummy.getWidth(); }},
         {"getHeight", [&] { dummy.getHeight(); }},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "stimora.h"
 
 using Stimora::Interval;
@@ -126,4 +129,58 @@ TEST(Interval, UnusableBoundsThrowTheirKind) {
     EXPECT_EQ(undefined.int_floor(3), 3);
     EXPECT_FALSE(undefined.bounded());
     EXPECT_EQ(undefined.upper.kind, Interval::UNDEFINED);  // a failing query changes nothing
+}
+
+TEST(Interval, WholeNumbersBeyondIntSaturate) {
+    struct Case {
+        const char* name;
+        void (*build)(Interval&);
+        int floor, ceil;
+    } cases[] = {
+        {"[0, 1e10]", [](Interval& r) { 0.0 <= r <= 1e10; }, 0, INT_MAX},
+        {"[-1e10, 0]", [](Interval& r) { -1e10 <= r <= 0.0; }, INT_MIN, 0},
+        {"(-3e9, 3e9)", [](Interval& r) { -3e9 < r < 3e9; }, INT_MIN, INT_MAX},
+        {"(INT_MAX, 1e300]", [](Interval& r) { 2147483647.0 < r <= 1e300; }, INT_MAX, INT_MAX},
+        {"[-1e300, INT_MIN)", [](Interval& r) { -1e300 <= r < -2147483648.0; }, INT_MIN, INT_MIN},
+        {"(INT_MIN, INT_MAX)", [](Interval& r) { -2147483648.0 < r < 2147483647.0; }, INT_MIN + 1, INT_MAX - 1},
+    };
+    for (const Case& c : cases) {
+        Interval rng;
+        c.build(rng);
+        EXPECT_EQ(rng.int_floor(), c.floor) << c.name;
+        EXPECT_EQ(rng.int_ceil(), c.ceil) << c.name;
+        EXPECT_EQ(rng.int_floor(c.floor), c.floor) << c.name;
+        EXPECT_EQ(rng.int_ceil(c.ceil), c.ceil) << c.name;
+    }
+}
+
+TEST(Interval, BoundsAtInfinityOrNaNAreRefusedByTheirRealKind) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    struct Case {
+        const char* name;
+        double lower, upper;
+        Interval::TYPES floorRefusal, ceilRefusal;  // VALUE: not refused
+    } cases[] = {
+        {"[NaN, 3]", nan, 3.0, Interval::UNDEFINED, Interval::VALUE},
+        {"[0, NaN]", 0.0, nan, Interval::VALUE, Interval::UNDEFINED},
+        {"[-inf, 3]", -inf, 3.0, Interval::MINUS_INFINITY, Interval::VALUE},
+        {"[0, inf]", 0.0, inf, Interval::VALUE, Interval::PLUS_INFINITY},
+        {"[inf, inf]", inf, inf, Interval::PLUS_INFINITY, Interval::PLUS_INFINITY},
+    };
+    for (const Case& c : cases) {
+        Interval rng;
+        c.lower <= rng <= c.upper;
+        EXPECT_EQ(thrownBy([&] { rng.int_floor(); }), c.floorRefusal) << c.name;
+        EXPECT_EQ(thrownBy([&] { rng.int_ceil(); }), c.ceilRefusal) << c.name;
+        EXPECT_EQ(rng.lower.kind, Interval::VALUE) << c.name << ": a failing query changes nothing";
+    }
+    // The forms with a default take an infinite bound as none, and still refuse a NaN one.
+    Interval rng;
+    -inf <= rng <= inf;
+    EXPECT_EQ(rng.int_floor(-7), -7);
+    EXPECT_EQ(rng.int_ceil(7), 7);
+    nan <= rng <= 3.0;
+    EXPECT_EQ(thrownBy([&] { rng.int_floor(1); }), Interval::UNDEFINED);
+    EXPECT_EQ(rng.int_ceil(7), 3);
 }

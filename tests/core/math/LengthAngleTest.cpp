@@ -38,8 +38,17 @@ TEST(Angle, NormalizedIntoOneTurn) {
     struct Case {
         double degrees;
         double normalized;
-    } cases[] = {{-90, 270}, {720, 0}, {300, 300}, {360, 0}, {-360, 0}, {-0.5, 359.5}, {1085, 5}, {0, 0}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Angle(c.degrees).normalizedDegrees(), c.normalized) << c.degrees;
+    } cases[] = {
+        {-90, 270},  {720, 0},   {300, 300},   {360, 0},    {-360, 0},
+        {-0.5, 359.5}, {1085, 5}, {0, 0},      {-0.0, 0},   {-1e-15, 0},
+        {-1e-300, 0}, {1e17, 280}, {-1e17, 80}, {359.9999, 359.9999},
+    };
+    for (const Case& c : cases) {
+        const double normalized = Angle(c.degrees).normalizedDegrees();
+        EXPECT_DOUBLE_EQ(normalized, c.normalized) << c.degrees;
+        EXPECT_TRUE(normalized >= 0 && normalized < 360 && !std::signbit(normalized)) << c.degrees;
+    }
+    EXPECT_TRUE(std::isnan(Angle(std::nan("")).normalizedDegrees()));
 }
 
 TEST(Angle, SumsAreNotFolded) {

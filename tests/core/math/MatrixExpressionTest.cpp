@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "core/math/MatrixTesting.h"
 #include "stimora.h"
@@ -77,6 +80,39 @@ TEST_F(MatrixExpressionTest, CopyConstructionEvaluatesAnExpression) {
     EXPECT_TRUE(C.own);
 }
 
+TEST_F(MatrixExpressionTest, AnExpressionHeldAsAPlainMatrixIsStillEvaluated) {
+    const Matrix& sum = A + B;
+    const Matrix& product = A * B;
+    Matrix fresh;
+    fresh = sum;
+    EXPECT_EQ(valuesOf(fresh), (Values{{6, 8}, {10, 12}}));
+    fresh = product;
+    EXPECT_EQ(valuesOf(fresh), (Values{{19, 22}, {43, 50}}));
+    M(2.0 <= r <= 3.0, 3.0 <= c <= 4.0) = sum;
+    EXPECT_EQ(valuesOf(M(2.0 <= r <= 3.0, c >= 1.0)), (Values{{21, 22, 6, 8}, {31, 32, 10, 12}}));
+    const Matrix& slice = M(1, 1.0 <= c <= 2.0);
+    Matrix row;
+    row = slice;
+    EXPECT_EQ(valuesOf(row), (Values{{11, 12}}));
+}
+
+TEST_F(MatrixExpressionTest, FailedAssignmentLeavesAMatrixWithoutStorageWithout) {
+    const Matrix& halfPower = A ^ 1.5;
+    const std::vector<std::pair<const char*, std::function<void(Matrix&)>>> assignments = {
+        {"an expression", [&](Matrix& m) { m = A ^ 1.5; }},
+        {"an expression held as a matrix", [&](Matrix& m) { m = halfPower; }},
+        {"a view of an operation", [&](Matrix& m) { m = (A + B)(1.0 <= r <= 2.0, 1.0 <= c <= 2.0); }},
+    };
+    for (const auto& assignment : assignments) {
+        Matrix fresh;
+        refusal([&] { assignment.second(fresh); });
+        EXPECT_FALSE(fresh.own) << assignment.first;
+        EXPECT_EQ(fresh.data, nullptr) << assignment.first;
+        EXPECT_EQ(fresh.getRows(), 0) << assignment.first;
+        EXPECT_EQ(fresh.getCols(), 0) << assignment.first;
+    }
+}
+
 TEST_F(MatrixExpressionTest, TargetThatTakesPartGetsTheResultOfItsOldValue) {
     A = A * B;
     EXPECT_EQ(valuesOf(A), (Values{{19, 22}, {43, 50}}));
@@ -137,6 +173,22 @@ TEST_F(MatrixExpressionTest, SlicesAreClampedToTheMatrix) {
     // A view of a view lands on the underlying storage.
     MatrixExpression inner = M(2.0 <= r <= 4.0, 2.0 <= c <= 4.0);
     EXPECT_EQ(valuesOf(inner(2.0 <= r <= 3.0, 1.0 <= c <= 2.0)), (Values{{32, 33}, {42, 43}}));
+}
+
+TEST_F(MatrixExpressionTest, SlicesWithBoundsBeyondIntAreClampedOrEmpty) {
+    EXPECT_EQ(valuesOf(M(-1e10 <= r <= 1e10, 3e9 >= c >= 4.0)), (Values{{14}, {24}, {34}, {44}}));
+    EXPECT_EQ(valuesOf(M(-INFINITY <= r <= 1.0, 1.0 <= c <= INFINITY)), (Values{{11, 12, 13, 14}}));
+    struct Case {
+        const char* name;
+        double from, to;
+    } beyond[] = {{"far below", -2e10, -1e10}, {"far above", 1e10, 2e10}, {"both infinities", INFINITY, -INFINITY}};
+    for (const Case& b : beyond) {
+        MatrixExpression rows = M(b.from <= r <= b.to, c >= 1.0);
+        EXPECT_EQ(rows.getRows(), 0) << b.name;
+        EXPECT_EQ(refusal([&] { rows = 1.0; }).kind, "OPERAND ERROR") << b.name;
+        MatrixExpression cols = M(2, b.from <= c <= b.to);
+        EXPECT_EQ(cols.getCols(), 0) << b.name;
+    }
 }
 
 TEST_F(MatrixExpressionTest, AssigningToASliceWritesOnlyTheViewedElements) {

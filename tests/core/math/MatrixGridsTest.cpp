@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <new>
+#include <utility>
+#include <vector>
+
 #include "core/math/MatrixTesting.h"
 #include "stimora.h"
 
@@ -81,9 +87,41 @@ TEST(MatrixGrids, RampAddsRowAndColumnCoordinates) {
               Interval::PLUS_INFINITY);
     EXPECT_EQ(intervalRefusal([&] { fresh.ramp(0.0 <= r <= 1.0, 1.0, c <= 1.0, 1.0); }),
               Interval::MINUS_INFINITY);
-    for (double step : {0.0, -1.0, 2.0}) {
+    for (double step : {-1.0, 2.0}) {
         Exception e = refusal([&] { fresh.ramp(0.0 <= r <= 1.0, step, 0.0 <= c <= 1.0, 1.0); });
         EXPECT_EQ(e.message, "Number of rows must be positive integer.") << "step " << step;
     }
+    EXPECT_FALSE(fresh.own);
+}
+
+TEST(MatrixGrids, CountsBeyondIntAreRefusedAsStorageTooLarge) {
+    Interval r;
+    Interval c;
+    const std::vector<std::pair<const char*, std::function<void()>>> grids = {
+        {"columns -2e9 .. 2e9", [&] { Matrix(1, -2e9 <= c <= 2e9); }},
+        {"columns 0 .. 1e10", [&] { Matrix(1, 0.0 <= c <= 1e10); }},
+        {"rows -1e10 .. 0", [&] { Matrix(-1e10 <= r <= 0.0, 1); }},
+        {"ramp of 1e10 rows", [&] { Matrix().ramp(0.0 <= r <= 1e10, 1.0, 0.0 <= c <= 1.0, 1.0); }},
+        {"ramp of a zero step", [&] { Matrix().ramp(0.0 <= r <= 1.0, 1.0, 0.0 <= c <= 1.0, 0.0); }},
+    };
+    for (const auto& grid : grids) EXPECT_THROW(grid.second(), std::bad_array_new_length) << grid.first;
+
+    Matrix R;
+    Matrix C;
+    EXPECT_THROW(Stimora::mesh(1.0 <= r <= 2.0, R, -3e9 <= c <= 3e9, C), std::bad_array_new_length);
+    EXPECT_FALSE(R.own) << "both counts come before any assignment";
+    EXPECT_FALSE(C.own);
+}
+
+TEST(MatrixGrids, BoundsAtInfinityOrNaNAreRefusedByTheirRealKind) {
+    Interval r;
+    Interval c;
+    Matrix fresh;
+    EXPECT_EQ(intervalRefusal([&] { Matrix(2, 1.0 <= c <= INFINITY); }), Interval::PLUS_INFINITY);
+    EXPECT_EQ(intervalRefusal([&] { Matrix(std::nan("") <= r <= 2.0, 2); }), Interval::UNDEFINED);
+    EXPECT_EQ(intervalRefusal([&] { fresh.ramp(0.0 <= r <= INFINITY, 1.0, 0.0 <= c <= 1.0, 1.0); }),
+              Interval::PLUS_INFINITY);
+    EXPECT_EQ(intervalRefusal([&] { fresh.ramp(0.0 <= r <= 1.0, 1.0, -INFINITY <= c <= 1.0, 1.0); }),
+              Interval::MINUS_INFINITY);
     EXPECT_FALSE(fresh.own);
 }

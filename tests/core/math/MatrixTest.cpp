@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -147,6 +149,8 @@ TEST(Matrix, CircularShift) {
         {"up one", -1, 0, {{3, 4}, {5, 6}, {1, 2}}},
         {"full turn", 3, 2, {{1, 2}, {3, 4}, {5, 6}}},
         {"down four, right one", 4, 1, {{6, 5}, {2, 1}, {4, 3}}},
+        {"INT_MIN each way: up 2^31 is down one, left 2^31 nothing", INT_MIN, INT_MIN, {{5, 6}, {1, 2}, {3, 4}}},
+        {"INT_MAX each way: down one, right one", INT_MAX, INT_MAX, {{6, 5}, {2, 1}, {4, 3}}},
     };
     for (const Case& c : cases) {
         Matrix m = matrixOf({{1, 2}, {3, 4}, {5, 6}});

@@ -53,11 +53,13 @@ std::vector<double> glState() {
 TEST(CanvasLifetime, TheCanvasIsTheDefaultUntilItIsReleased) {
     ASSERT_EQ(Display::the_canvas, nullptr);
     ASSERT_EQ(Drawable::prime, Drawable::dummy);
+    ASSERT_FALSE(Drawable::primeIsCanvas());
     {
         Canvas canvas(1024, 768, 32, 60.0, Display::primary);
         EXPECT_TRUE(canvas.isSet);
         EXPECT_EQ(Display::the_canvas, &canvas);
         EXPECT_EQ(Drawable::prime, static_cast<Drawable*>(&canvas));
+        EXPECT_TRUE(Drawable::primeIsCanvas());
         EXPECT_EQ(canvas.getWidth(), 1024);
         EXPECT_EQ(canvas.getHeight(), 768);
         EXPECT_EQ(canvas.getColorDepth(), 32);
@@ -74,6 +76,7 @@ TEST(CanvasLifetime, TheCanvasIsTheDefaultUntilItIsReleased) {
     }
     EXPECT_EQ(Display::the_canvas, nullptr);
     EXPECT_EQ(Drawable::prime, Drawable::dummy);
+    EXPECT_FALSE(Drawable::primeIsCanvas());
 }
 
 // A canvas passed by value is a copy, and unset: whatever it is asked to draw or flip is refused
