@@ -201,11 +201,16 @@ void Canvas::addVsyncBanner() {
 }
 
 void Canvas::release() {
+    // Colour calibration reaches a display through the default canvas alone.
+    const bool carriedCalibration = isSet && Display::the_canvas == this;
     if (isSet) {
         for (Figure* figure : ownedFigures) {
             billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), figure), billboardList.end());
             delete figure;
         }
+        // The set-up took the global billboard; a set-up again takes it again.
+        billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), &Drawable::billboard),
+                            billboardList.end());
         for (Letters* letters : messageCache) delete letters;
         delete api;
         ownedFigures.clear();
@@ -217,6 +222,7 @@ void Canvas::release() {
     }
     unsetDefaultCanvas(this);
     isSet = false;
+    if (carriedCalibration) Color::displayReleased();
 }
 
 void Canvas::initAPIprop() {

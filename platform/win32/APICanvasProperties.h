@@ -2,6 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+// The window-system handles, as the Windows headers declare them.
+struct HWND__;
+struct HDC__;
+struct HGLRC__;
+
 namespace Stimora {
 
 class Color;
@@ -31,6 +36,9 @@ public:
     void closeCanvas();
     // Makes this canvas's context current where another (or none) is.
     void makeCurrent();
+    // Makes no context current, deletes the context and releases the window's device context,
+    // each where there is one: what closing does with them.
+    static void releaseGLContext(HWND__* window, HDC__* dc, HGLRC__* context);
 
     // Gamma ramps: 256 16-bit entries each for red, green and blue.
     void setGammaValue(double gammaR, double gammaG, double gammaB);

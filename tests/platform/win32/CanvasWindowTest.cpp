@@ -83,6 +83,30 @@ TEST(WindowsCanvas, GammaTablesOfTheWrongSizeAreRefusedFirst) {
     unset.setGammaValue(0.0, 0.0, 0.0);  // nothing reaches a display
 }
 
+// What closing does with a canvas's context, on a window of the test's own.
+TEST(WindowsCanvas, ReleasingAContextLeavesNoneCurrentAndDeletesIt) {
+    HWND window = CreateWindowExA(0, "STATIC", "context", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    HDC dc = GetDC(window);
+    PIXELFORMATDESCRIPTOR format = {};
+    format.nSize = sizeof format;
+    format.nVersion = 1;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    format.iPixelType = PFD_TYPE_RGBA;
+    format.cColorBits = 32;
+    ASSERT_TRUE(SetPixelFormat(dc, ChoosePixelFormat(dc, &format), &format));
+    HGLRC context = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+
+    APICanvasProperties::releaseGLContext(window, dc, context);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    HDC again = GetDC(window);
+    EXPECT_FALSE(wglMakeCurrent(again, context)) << "the context was not deleted";
+    ReleaseDC(window, again);
+    DestroyWindow(window);
+}
+
 TEST(WindowsDisplays, RecordsMoveTheirHandle) {
     std::vector<Display> displays = Display::list();
     ASSERT_GE(displays.size(), 1u);

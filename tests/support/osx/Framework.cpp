@@ -23,3 +23,10 @@ bool displayTakesGammaRamps() {
     return CGGetDisplayTransferByTable(display, 256, red, green, blue, &entries) == kCGErrorSuccess && entries > 0 &&
            CGSetDisplayTransferByTable(display, entries, red, green, blue) == kCGErrorSuccess;
 }
+
+std::vector<double> displayRedRamp() {
+    CGGammaValue red[256], green[256], blue[256];
+    uint32_t entries = 0;
+    CGGetDisplayTransferByTable(CGMainDisplayID(), 256, red, green, blue, &entries);
+    return std::vector<double>(red, red + entries);
+}

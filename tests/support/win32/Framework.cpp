@@ -24,3 +24,13 @@ bool displayTakesGammaRamps() {
     ReleaseDC(nullptr, screen);
     return taken;
 }
+
+std::vector<double> displayRedRamp() {
+    HDC screen = GetDC(nullptr);
+    WORD ramp[3 * 256];
+    const bool read = GetDeviceGammaRamp(screen, ramp) != FALSE;
+    ReleaseDC(nullptr, screen);
+    std::vector<double> red;
+    for (int i = 0; read && i < 256; ++i) red.push_back(ramp[i] / 65535.0);
+    return red;
+}

@@ -202,6 +202,19 @@ TEST(CanvasLifetime, AnUnknownRefreshRateTimesFramesByAKnownOne) {
     EXPECT_EQ(anyRate.frameDuration, 1000.0 / anyRate.getRefreshRate());
 }
 
+TEST(CanvasLifetime, ACanvasSetAgainDrawsTheGlobalBillboardOncePerFlip) {
+    Tally figure;
+    Drawable::billboard.append(figure);
+    Canvas canvas(320, 200, 0, Display::primary);
+    canvas.release();
+    canvas.set(320, 200, 0, Display::primary);
+    EXPECT_EQ(std::count(canvas.billboardList.begin(), canvas.billboardList.end(), &Drawable::billboard), 1);
+    const int before = figure.draws;
+    canvas.flip(1);
+    EXPECT_EQ(figure.draws, before + 1);
+    Drawable::billboard.members.clear();
+}
+
 TEST(CanvasLifetime, VisualAngleGeometry) {
     Canvas canvas;
     EXPECT_EQ(canvas.degreesToPixelsH(1.0), 0);  // no geometry yet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/graphic/RecordingDrawable.h"
 #include "stimora.h"
 #include "support/Pixels.h"
 #include "support/SystemInput.h"
@@ -245,5 +246,21 @@ TEST(ProcedureBeforeACanvas, TheConsoleWaitsOnTheGlobalBillboard) {
         procedure.run();
         EXPECT_EQ(count(Drawable::billboard.members, &procedure.console), 1);
     }
+    EXPECT_TRUE(Drawable::billboard.members.empty());
+}
+
+// A default target of the program's own is no canvas: the console waits on the global billboard
+// as it does before any canvas.
+TEST(ProcedureBeforeACanvas, ATargetThatIsNoCanvasLeavesTheConsoleOnTheGlobalBillboard) {
+    RecordingDrawable target;
+    Drawable::prime = &target;
+    {
+        Procedure procedure;
+        procedure.setDesign(Procedure::DEMO);
+        procedure.setProcedure(procedureAlone);
+        procedure.run();
+        EXPECT_EQ(count(Drawable::billboard.members, &procedure.console), 1);
+    }
+    Drawable::prime = Drawable::dummy;
     EXPECT_TRUE(Drawable::billboard.members.empty());
 }
