@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "core/ApplicationInterfaces/Exception.h"
-
 #include "core/devices/Keyboard.h"
 #include "core/devices/Mouse.h"
 
