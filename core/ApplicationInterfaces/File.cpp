@@ -59,6 +59,12 @@ std::string File::fileNameSafe(const std::string& name) {
     return safe;
 }
 
+std::string File::folderLevel(const std::string& name) {
+    const std::string level = fileNameSafe(name);
+    if (level.find_first_not_of('.') == std::string::npos) return "";
+    return level + convertSeparators("/");
+}
+
 std::string File::decodePath(const std::string& name) {
     initialize_appname();
     std::string result = convertSeparators(name);

@@ -37,6 +37,10 @@ public:
     // The name as it may appear inside a file name: without the removed characters and
     // without path separators.
     static std::string fileNameSafe(const std::string& name);
+    // The name as one folder level of the application folders, with the platform's separator
+    // after it: cleaned as fileNameSafe does, and empty when that leaves nothing or only dots
+    // (".." would climb out of the folder it is put in).
+    static std::string folderLevel(const std::string& name);
 };
 
 }  // namespace Stimora

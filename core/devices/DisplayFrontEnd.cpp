@@ -1,15 +1,24 @@
 // The static drawing front end: every call acts on the default canvas at the moment of the call.
+#include "core/ApplicationInterfaces/Exception.h"
 #include "core/devices/Display.h"
 #include "core/graphic/Canvas.h"
+#include "core/graphic/DrawableDummy.h"
 
 namespace Stimora {
 
 namespace {
 
-// With no default canvas the call is refused as every drawing is before a canvas exists: the
-// dummy target throws its exception.
+// With no default canvas the call is refused as every drawing is before a canvas exists.
 Canvas& canvas() {
-    if (!Display::the_canvas) Drawable::dummy->getCenter();
+    if (!Display::the_canvas) DrawableDummy::NoDrawableError();
+    return *Display::the_canvas;
+}
+
+// A ramp reaches the display through the default canvas only: with none, no display takes it,
+// and a request that returned normally would pass for one taken.
+Canvas& canvasForGamma() {
+    if (!Display::the_canvas)
+        throw Exception(typeid(Display), "API ERROR", "No canvas is set up to take the gamma ramp to a display.");
     return *Display::the_canvas;
 }
 
@@ -108,13 +117,10 @@ void Display::showFPS() { canvas().showFPS(); }
 void Display::hideFPS() { canvas().hideFPS(); }
 int Display::getLastMissed() { return canvas().getLastMissed(); }
 
-// With no canvas nothing reaches the display.
-void Display::setGammaValue(double r, double g, double b) {
-    if (the_canvas) the_canvas->setGammaValue(r, g, b);
-}
+void Display::setGammaValue(double r, double g, double b) { canvasForGamma().setGammaValue(r, g, b); }
 void Display::setGammaTable(const std::vector<double>& r, const std::vector<double>& g,
                             const std::vector<double>& b) {
-    if (the_canvas) the_canvas->setGammaTable(r, g, b);
+    canvasForGamma().setGammaTable(r, g, b);
 }
 
 int Display::getWidth() { return canvas().getWidth(); }

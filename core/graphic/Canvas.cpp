@@ -5,6 +5,8 @@
 #include <set>
 
 #include "APICanvasProperties.h"
+#include "core/devices/RefreshRate.h"
+#include "core/graphic/DrawableDummy.h"
 #include "core/graphic/GLContextRegistry.h"
 #include "core/graphic/Group.h"
 #include "core/graphic/Letters.h"
@@ -19,6 +21,19 @@ namespace {
 std::set<const Canvas*>& aliveCanvases() {
     static std::set<const Canvas*> canvases;
     return canvases;
+}
+
+// The canvases that have a platform canvas, in the order they were set up.
+std::vector<Canvas*>& setCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+// A canvas that closes, or fails to open, leaves no context current: the one set up last of
+// those still open becomes current again, as it was before, so that OpenGL calls made
+// outside the canvases still have a context.
+void resumeLatestContext() {
+    if (!setCanvases().empty()) setCanvases().back()->api->makeCurrent();
 }
 
 }  // namespace
@@ -50,7 +65,10 @@ Canvas::Canvas()
       runningFrames(0),
       api(nullptr),
       colorSetter(nullptr),
-      clearColorSetter(nullptr) {
+      clearColorSetter(nullptr),
+      fillOvalPrimitives(),
+      drawOvalPrimitives(),
+      font_LCD() {
     aliveCanvases().insert(this);
 }
 
@@ -79,8 +97,14 @@ Canvas::~Canvas() {
 template <typename Platform>
 void Canvas::setUp(Platform makePlatformCanvas) {
     if (isSet) throw ALREADY_SET;
-    api = makePlatformCanvas();
+    try {
+        api = makePlatformCanvas();
+    } catch (...) {
+        resumeLatestContext();
+        throw;
+    }
     isSet = true;
+    setCanvases().push_back(this);
     try {
         initProperties();
     } catch (...) {
@@ -133,7 +157,9 @@ void Canvas::initProperties() {
     width = api->width;
     height = api->height;
     colorDepth = api->colorDepth;
-    refreshRate = api->refreshRate;
+    // The primary display is the one every canvas opens on.
+    refreshRate = RefreshRate::resolve(api->refreshRate,
+                                       [] { return static_cast<Display>(Display::primary).refreshRate; });
     frameDuration = 1000.0 / refreshRate;
     initAPIprop();
     initPrimitives();
@@ -141,6 +167,13 @@ void Canvas::initProperties() {
     area.set(width, height);
     loadFontMinimum();
     if (!api->vsyncAvailable) addVsyncBanner();
+}
+
+// An unset canvas (a copy, say, for a canvas passed by value) has no context to draw in: it is
+// refused as drawing before any canvas is, and no OpenGL state is touched.
+void Canvas::useContext() {
+    if (!isSet) DrawableDummy::NoDrawableError();
+    api->makeCurrent();
 }
 
 void Canvas::initPrimitives() {
@@ -168,19 +201,28 @@ void Canvas::addVsyncBanner() {
 }
 
 void Canvas::release() {
+    // Colour calibration reaches a display through the default canvas alone.
+    const bool carriedCalibration = isSet && Display::the_canvas == this;
     if (isSet) {
         for (Figure* figure : ownedFigures) {
             billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), figure), billboardList.end());
             delete figure;
         }
+        // The set-up took the global billboard; a set-up again takes it again.
+        billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), &Drawable::billboard),
+                            billboardList.end());
         for (Letters* letters : messageCache) delete letters;
         delete api;
         ownedFigures.clear();
         messageCache.clear();
         api = nullptr;
+        std::vector<Canvas*>& open = setCanvases();
+        open.erase(std::remove(open.begin(), open.end(), this), open.end());
+        resumeLatestContext();
     }
     unsetDefaultCanvas(this);
     isSet = false;
+    if (carriedCalibration) Color::displayReleased();
 }
 
 void Canvas::initAPIprop() {

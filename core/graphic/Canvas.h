@@ -73,6 +73,13 @@ public:
     std::vector<Figure*> ownedFigures;
     std::vector<Figure*> billboardList;  // drawn at every flip; not owned
 
+    // Display lists live in the context that built them, so each canvas keeps its own: the
+    // oval primitives (circles of diameter 1 inscribed in the unit square, from coarse to fine)
+    // and the seven-segment font (one list per character code).
+    unsigned int fillOvalPrimitives[4];
+    unsigned int drawOvalPrimitives[4];
+    int font_LCD[128];
+
     Canvas();
     Canvas(const Canvas&);
     Canvas(CanvasMode mode, Display display);
@@ -178,10 +185,11 @@ public:
     void polygon(const Point* points, unsigned count, const Color& color);
     void polygon(const Point* points, unsigned count, const Stroke& stroke);
     void setStrokeState(const Stroke& stroke);
-    static void setFillOvalPrimitives();
+    void setFillOvalPrimitives();
 
     // The seven-segment font.
     static int font_LCD_height;
+    void setfontLCD();
     void var_(std::string text, double x, double y, const Color& color, bool forward);
     template <typename X> void var(X value, double x, double y, const Color& color, bool forward) {
         std::ostringstream text;
@@ -216,6 +224,9 @@ public:
     void loadFontMinimum();
 
 private:
+    // Every drawing, read-back and flip comes here first, so that it reaches this canvas's own
+    // window while another canvas's context is current; on an unset canvas it is refused.
+    void useContext();
     template <typename Platform> void setUp(Platform makePlatformCanvas);
     void addVsyncBanner();
 };
@@ -229,14 +240,5 @@ void setColorClear4ub(const Color& color);
 void setColor4Through(const Color& color);
 void setColorClaer4Through(const Color& color);
 }  // namespace DirectGetColor
-
-// The oval display lists: circles of diameter 1 inscribed in the unit square, from coarse to
-// fine; shared by every canvas.
-extern unsigned int fillOvalPrimitives[4];
-extern unsigned int drawOvalPrimitives[4];
-
-// The seven-segment font's display lists, one per character code, and their building.
-extern int font_LCD[128];
-void setfontLCD();
 
 }  // namespace Stimora

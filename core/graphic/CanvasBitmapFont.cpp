@@ -1,5 +1,7 @@
 // The canvas's built-in bitmap font: 128 glyph images cached as textures in every canvas's
 // context, and messages drawn with them through destination alpha.
+#include <climits>
+
 #include "core/graphic/Canvas.h"
 #include "core/graphic/Font.h"
 #include "core/graphic/Image.h"
@@ -49,14 +51,21 @@ bool hasInk(unsigned char code) {
 
 bool endsLine(unsigned char code) { return code == 0 || code == '\r' || code == '\n'; }
 
+// Room in whole pixels: none for a width that is not above 0 (or not a number), and for one
+// beyond what an int holds, as much as an int holds, which no line reaches.
+int wholePixels(double width) {
+    if (!(width > 0)) return 0;
+    return width >= INT_MAX ? INT_MAX : static_cast<int>(width);
+}
+
 // The room for one line: the given width, or what lies between x and the canvas's edge the
 // alignment grows toward.
 int lineLimit(int align, double x, double width, int canvasWidth) {
-    if (width > 0) return static_cast<int>(width);
+    if (width > 0) return wholePixels(width);
     switch (align) {
-        case 1: return static_cast<int>(x > canvasWidth / 2 ? 2 * (canvasWidth - x) : 2 * x);
-        case 2: return static_cast<int>(x);
-        default: return static_cast<int>(canvasWidth - x);
+        case 1: return wholePixels(x > canvasWidth / 2 ? 2 * (canvasWidth - x) : 2 * x);
+        case 2: return wholePixels(x);
+        default: return wholePixels(canvasWidth - x);
     }
 }
 
@@ -67,6 +76,7 @@ int lineLimit(int align, double x, double width, int canvasWidth) {
 // the destination alpha is cleared, the glyphs add their ink to it, the text's alpha scales it,
 // and the colour is laid over the box weighted by it, so only the glyphs take the colour.
 int Canvas::msg(const char* text, double x, double y, const Color& color, int align, double width) {
+    useContext();
     const Color clearAlpha(1, 1, 1, 0, true);
     const Color scaleAlpha(1, 1, 1, color.getA(), true);
     const unsigned char* next = reinterpret_cast<const unsigned char*>(text);

@@ -1,8 +1,12 @@
 // Drawings of more than one primitive: groups under one clip (a rectangle or an image mask) and
 // one transform, blocks of the back buffer copied, and the progress bar on the front buffer.
+#include <algorithm>
+
 #include "core/graphic/Canvas.h"
+#include "core/graphic/GLStateScope.h"
 #include "core/graphic/Group.h"
 #include "core/graphic/Image.h"
+#include "core/graphic/ImagePixelDrawing.h"
 #include "core/graphic/OpenGL.h"
 
 namespace Stimora {
@@ -26,8 +30,8 @@ void maskOn(Canvas& canvas, Image& mask) {
 
 // A member point p reaches the canvas as datum + scale(rotate(p)).
 Canvas& Canvas::figures(const Group& group) {
-    glPushMatrix();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    useContext();
+    GLStateScope scope(GLStateScope::WITH_MODELVIEW);
     if (group.clip_mode == Group::CLIP_TO_AREA) {
         // Window rows count from the bottom.
         const Group::CLIP_AREA& clip = group.clip_area;
@@ -45,17 +49,22 @@ Canvas& Canvas::figures(const Group& group) {
     for (Figure* member : group.members) member->draw(*this);
     if (group.clip_mode == Group::CLIP_TO_AREA) glDisable(GL_SCISSOR_TEST);
     if (group.clip_mode == Group::CLIP_TO_IMAGE) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPopAttrib();
-    glPopMatrix();
     return *this;
 }
 
+// OpenGL writes the block upward from the raster position, so that goes on the bottom edge of
+// the target's bottom row, which is bottom + 1 in canvas coordinates. The block replaces what it
+// lands on: blending, the alpha test or a texture would mix it with the picture.
 void Canvas::copy(const Rectangle& source, const Rectangle& target, bool clearSource, const Color& clearColor) {
+    useContext();
     glReadBuffer(GL_BACK);
     glDrawBuffer(GL_BACK);
-    glRasterPos2d(target.getLeft(), target.getBottom());
+    glPushAttrib(GL_ENABLE_BIT);
+    for (GLenum capability : {GL_BLEND, GL_ALPHA_TEST, GL_TEXTURE_1D, GL_TEXTURE_2D}) glDisable(capability);
+    setRasterPosition(target.getLeft(), target.getBottom() + 1);
     glCopyPixels(static_cast<int>(source.getLeft()), static_cast<int>(height - source.getBottom() - 1),
                  static_cast<int>(source.getWidth()), static_cast<int>(source.getHeight()), GL_COLOR);
+    glPopAttrib();
     if (clearSource) rect(source, clearColor);
 }
 
@@ -70,15 +79,18 @@ Canvas& Canvas::setProgressBar(double left, double top, double right, double bot
     return setProgressBar(Rectangle(left, top, right, bottom), bar, background);
 }
 
-// Drawn on the front buffer, so it shows at once; the next flip covers it.
+// Drawn on the front buffer, so it shows at once; the next flip covers it. The filled part
+// reaches left + trunc(width × ratio), one column more than the area has at ratio 1, so it is
+// held to the area's right edge.
 void Canvas::progressbar(double ratio) {
+    useContext();
     if (ratio > 1) ratio = 1;
     glDrawBuffer(GL_FRONT);
     rect(progressBarArea, progressBarBackground);
     if (ratio > 0) {
+        const double reach = progressBarArea.getLeft() + static_cast<int>(progressBarArea.getWidth() * ratio);
         Rectangle filled;
-        filled.set(progressBarArea.getLeft(), progressBarArea.getTop(),
-                   progressBarArea.getLeft() + static_cast<int>(progressBarArea.getWidth() * ratio),
+        filled.set(progressBarArea.getLeft(), progressBarArea.getTop(), std::min(reach, progressBarArea.getRight()),
                    progressBarArea.getBottom());
         rect(filled, progressBarColor);
     }

@@ -14,11 +14,14 @@ void Canvas::flip(int frames) {
     Clock now;
     Clock elapsed;
     if (frames < 1) throw Exception(typeid(*this), "ARGUMENT ERROR", "frame duration must be more than zero.");
+    useContext();
 
     // A figure appended while the list is drawn is drawn in the same flip.
     for (size_t i = 0; i < billboardList.size(); ++i) billboardList[i]->draw(*this);
     if (showingFps) displayFPS();
     Mouse::drawPointer();
+    // The figures and the pointer may have drawn on another canvas, the default one.
+    useContext();
     glFinish();
 
     // Spin on the clock until the picture on screen has stayed as long as it was asked to.
@@ -58,6 +61,7 @@ int Canvas::missedRefreshes(double interval, int frames, double frameDuration) {
 void Canvas::flip() { flip(1); }
 
 void Canvas::flipAfter(int frames) {
+    useContext();
     pendingFrames += frames - 1;
     flip(1);
 }

@@ -4,6 +4,7 @@
 
 #include "APIImageProperties.h"
 #include "core/graphic/Canvas.h"
+#include "core/graphic/GLStateScope.h"
 #include "core/graphic/Image.h"
 #include "core/graphic/OpenGL.h"
 
@@ -22,12 +23,13 @@ Drawable& Canvas::image(const Image& image, double x, double y) {
 // The opacity goes into the destination alpha of a box one pixel larger than the image, and the
 // image is drawn weighted by it: image × alpha + picture × (1 − alpha).
 Canvas& Canvas::image(const Image& image, double alpha) {
+    useContext();
     const Color clearAlpha(1, 1, 1, 0, true);
     const Color alphaColor(0, 0, 0, alpha);
     const Rectangle& area = image.area;
     Rectangle box;
     box.set(area.getLeft() - 1, area.getTop() - 1, area.getRight() + 1, area.getBottom() + 1);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    GLStateScope scope(GLStateScope::ATTRIBUTES_ONLY);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     rect(box, clearAlpha);
@@ -36,14 +38,16 @@ Canvas& Canvas::image(const Image& image, double alpha) {
     glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
     this->image(image);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPopAttrib();
     return *this;
 }
 
 // OpenGL hands the rows over bottom-up, 4-byte aligned, which is the image's own layout, so
 // image row 0 is the block's top row. A block narrower or lower than the image fills the image's
-// top-left corner, its rows laid at the image's own row length; the rest keeps its pixels.
+// top-left corner, its rows laid at the image's own row length; the rest keeps its pixels. A grey
+// image takes the red channel, as a conversion to grey keeps it: GL_LUMINANCE would read the sum
+// of red, green and blue.
 void Canvas::to(Image& image, const Rectangle& source) {
+    useContext();
     Rectangle block = source;
     const int width = static_cast<int>(source.getWidth());
     const int height = static_cast<int>(source.getHeight());
@@ -57,9 +61,10 @@ void Canvas::to(Image& image, const Rectangle& source) {
     glPixelStorei(GL_PACK_ROW_LENGTH, image.width);
     glPixelStorei(GL_PACK_SKIP_ROWS, image.height - blockHeight);
     glReadBuffer(GL_BACK);
+    const GLenum format = image.pixcomp == Image::GRAY ? GL_RED : APIImageProperties::PixCompGL_[image.pixcomp];
     glReadPixels(static_cast<int>(block.getLeft()), static_cast<int>(this->height - block.getBottom() - 1),
-                 static_cast<int>(block.getWidth()), blockHeight, APIImageProperties::PixCompGL_[image.pixcomp],
-                 APIImageProperties::PixPrecGL_[image.pixprec], image.getBitmapPtr());
+                 static_cast<int>(block.getWidth()), blockHeight, format, APIImageProperties::PixPrecGL_[image.pixprec],
+                 image.getBitmapPtr());
     glPopClientAttrib();
 }
 

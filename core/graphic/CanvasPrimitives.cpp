@@ -14,9 +14,6 @@
 
 namespace Stimora {
 
-unsigned int fillOvalPrimitives[4];
-unsigned int drawOvalPrimitives[4];
-
 namespace {
 
 // Rectangles narrower than 8, 64 and 512 pixels take the coarser lists.
@@ -77,6 +74,7 @@ void Canvas::setStrokeState(const Stroke& stroke) {
 }
 
 Drawable& Canvas::pix(double x, double y, const Color& color) {
+    useContext();
     colorSetter(color);
     glBegin(GL_POINTS);
     vertex(x, y);
@@ -90,6 +88,7 @@ Canvas& Canvas::pix(const Point& point, const Color& color) {
 }
 
 void Canvas::pix(int count, const double* x, const double* y, const Color* colors) {
+    useContext();
     glBegin(GL_POINTS);
     for (int i = 0; i < count; ++i) {
         colorSetter(colors[i]);
@@ -99,6 +98,7 @@ void Canvas::pix(int count, const double* x, const double* y, const Color* color
 }
 
 void Canvas::pix(int count, const double* x, const double* y, const Color& color) {
+    useContext();
     colorSetter(color);
     glBegin(GL_POINTS);
     for (int i = 0; i < count; ++i) vertex(x[i], y[i]);
@@ -106,6 +106,7 @@ void Canvas::pix(int count, const double* x, const double* y, const Color& color
 }
 
 void Canvas::pix(int count, const Point* points, const Color* colors) {
+    useContext();
     glBegin(GL_POINTS);
     for (int i = 0; i < count; ++i) {
         colorSetter(colors[i]);
@@ -125,6 +126,7 @@ Canvas& Canvas::line(const Line& line, const Stroke& stroke) {
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const Color& color) {
+    useContext();
     colorSetter(color);
     glBegin(GL_LINES);
     vertex(x1, y1);
@@ -135,6 +137,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, const Color& color
 void Canvas::line(const Point& from, const Point& to, const Color& color) { line(from.x, from.y, to.x, to.y, color); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const Stroke& stroke) {
+    useContext();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     setStrokeState(stroke);
     glBegin(GL_LINES);
@@ -149,6 +152,7 @@ void Canvas::line(const Point& from, const Point& to, const Stroke& stroke) {
 }
 
 Canvas& Canvas::rect(const Rectangle& rectangle, const Color& color) {
+    useContext();
     if (colorSetter) colorSetter(color);
     filledRectangle(rectangle);
     return *this;
@@ -157,6 +161,7 @@ Canvas& Canvas::rect(const Rectangle& rectangle, const Color& color) {
 Canvas& Canvas::rect(const Rectangle& rectangle, const Stroke& stroke) { return rect(1, &rectangle, stroke); }
 
 Canvas& Canvas::rect(unsigned count, const Rectangle* rects, const Color& color) {
+    useContext();
     if (colorSetter) colorSetter(color);
     for (unsigned i = 0; i < count; ++i) filledRectangle(rects[i]);
     return *this;
@@ -172,6 +177,7 @@ Canvas& Canvas::rect(unsigned from, unsigned to, const Rectangle* rects, const C
 }
 
 Canvas& Canvas::rect(int count, const Rectangle* rects, const Stroke& stroke) {
+    useContext();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     setStrokeState(stroke);
     for (int i = 0; i < count; ++i) {
@@ -196,6 +202,7 @@ Canvas& Canvas::rect(unsigned from, unsigned to, const Rectangle* rects, const S
 // The oval is the unit circle of a display list, scaled to the rectangle's width and to one
 // row more than its height.
 Canvas& Canvas::ellipse(const Rectangle& rectangle, const Color& color) {
+    useContext();
     double w = rectangle.getWidth();
     glPushMatrix();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -209,6 +216,7 @@ Canvas& Canvas::ellipse(const Rectangle& rectangle, const Color& color) {
 }
 
 Canvas& Canvas::ellipse(const Rectangle& rectangle, const Stroke& stroke) {
+    useContext();
     double w = rectangle.getWidth();
     glPushMatrix();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -254,11 +262,13 @@ void polygonVertices(const Polygon& polygon, GLenum mode) {
 
 // Filled in the current OpenGL colour: a Polygon carries no colour of its own.
 Canvas& Canvas::polygon(const Polygon& polygon) {
+    useContext();
     if (!polygon.empty()) polygonVertices(polygon, GL_POLYGON);
     return *this;
 }
 
 Canvas& Canvas::polygon(const Polygon& polygon, const Color& color) {
+    useContext();
     if (polygon.empty()) return *this;
     colorSetter(color);
     polygonVertices(polygon, GL_POLYGON);
@@ -266,6 +276,7 @@ Canvas& Canvas::polygon(const Polygon& polygon, const Color& color) {
 }
 
 Canvas& Canvas::polygon(const Polygon& polygon, const Stroke& stroke) {
+    useContext();
     if (polygon.empty()) return *this;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     setStrokeState(stroke);
@@ -275,6 +286,7 @@ Canvas& Canvas::polygon(const Polygon& polygon, const Stroke& stroke) {
 }
 
 void Canvas::polygon(const Point* points, unsigned count, const Color& color) {
+    useContext();
     colorSetter(color);
     glBegin(GL_POLYGON);
     for (unsigned i = 0; i < count; ++i) vertex(points[i].x, points[i].y);
@@ -282,6 +294,7 @@ void Canvas::polygon(const Point* points, unsigned count, const Color& color) {
 }
 
 void Canvas::polygon(const Point* points, unsigned count, const Stroke& stroke) {
+    useContext();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     setStrokeState(stroke);
     glBegin(GL_LINE_LOOP);
@@ -291,6 +304,7 @@ void Canvas::polygon(const Point* points, unsigned count, const Stroke& stroke) 
 }
 
 Canvas& Canvas::clear(const Color& color, TargetSurface surface) {
+    useContext();
     clearColorSetter(color);
     switch (surface) {
         case BACK:

@@ -1,6 +1,7 @@
 // Outline-font text on the canvas: the platform renders and draws it; the canvas aligns it and
 // keeps the message cache.
 #include <algorithm>
+#include <memory>
 
 #include "APICanvasProperties.h"
 #include "core/graphic/Canvas.h"
@@ -29,6 +30,7 @@ Canvas& Canvas::letters(Letters& letters, const Color& color) {
 }
 
 void Canvas::cacheLetters(Letters& letters, bool on) {
+    useContext();
     if (on) {
         api->cacheLetters(letters);
     } else {
@@ -37,17 +39,23 @@ void Canvas::cacheLetters(Letters& letters, bool on) {
 }
 
 bool Canvas::msg(Letters& letters, double x, double y, const Color& color, int align, double width) {
-    api->drawLetters(letters, x + alignmentShift(letters, align), y, color, align, width);
+    useContext();
+    api->drawLetters(*this, letters, x + alignmentShift(letters, align), y, color, align, width);
     return true;
 }
 
 // A hit keeps its place, so the entry evicted is always the oldest made. A text whose letters
-// cannot be made leaves the cache as it was.
+// cannot be made leaves the cache as it was. The letters are rendered for this canvas, which
+// draws them, whatever canvas is the default target (if any).
 bool Canvas::msg(const std::wstring& text, double x, double y, const Color& color, int align, double width) {
+    useContext();
     auto found = std::find_if(messageCache.begin(), messageCache.end(),
                               [&](const Letters* cached) { return cached->str == text; });
     if (found == messageCache.end()) {
-        messageCache.push_front(new Letters(text, Font::default_font));
+        std::unique_ptr<Letters> made(new Letters);
+        made->str = text;
+        cacheLetters(*made, true);
+        messageCache.push_front(made.release());
         found = messageCache.begin();
         if (messageCache.size() > messageCacheSize) {
             delete messageCache.back();

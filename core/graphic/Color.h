@@ -88,6 +88,10 @@ public:
                               const std::vector<double>& b);
     static void setGammaTable(const double* r, const double* g, const double* b, int n);
     static void forceSoftwareCalibration(bool on);
+    // The default canvas, which carried any hardware calibration to its display, has given the
+    // display its ramp back: the calibration goes on in software, as for a request that no
+    // display takes, or ends under strict matching, which allows no software calibration.
+    static void displayReleased();
 
 private:
     struct DEVICE_VALUES {};
@@ -124,6 +128,7 @@ private:
     static bool displayTookGammaTable_(const std::vector<double>& r, const std::vector<double>& g,
                                        const std::vector<double>& b);
     static void refuseSoftwareUnderStrictMatch_();
+    static void linearRampBeforeSoftware_();
 };
 
 }  // namespace Stimora

@@ -26,6 +26,16 @@ constexpr int calibrationTableSize = 256;
                     "Color::setGammaTable: Every calibration table must hold at least one entry.");
 }
 
+// A NaN would become a key of the reverse table, which then has no order, and an infinite entry
+// is no device value.
+void refuseEntriesThatAreNotFinite(const std::vector<double>& table) {
+    for (double entry : table) {
+        if (!std::isfinite(entry))
+            throw Exception(typeid(Color), "ARGUMENT ERROR",
+                            "Color::setGammaTable: Calibration table entries must be finite.");
+    }
+}
+
 // Entry i of a source table stretched (or cut) to `size` entries: a longer source gives its
 // first entries, a shorter one is interpolated linearly over the whole range.
 double sampleAt(const std::vector<double>& source, int i, int size) {
@@ -92,6 +102,7 @@ void Color::setGammaTable(const std::vector<double>& r, const std::vector<double
         throw Exception(typeid(Color), "API ERROR",
                         "Failed to set color calibration table because table sizes were unmatched between R/G/B tables.");
     if (r.empty() || g.empty() || b.empty()) refuseEmptyTable();
+    for (const std::vector<double>* table : {&r, &g, &b}) refuseEntriesThatAreNotFinite(*table);
     // All three are resampled before any is stored, so that an entry refused under strict
     // matching leaves the calibration in use whole.
     const std::vector<double> red = resampled(r, calibrationTableSize);
@@ -111,7 +122,10 @@ void Color::setGammaTable(const double* r, const double* g, const double* b, int
 void Color::calibrateByTable_(const std::vector<double>& r, const std::vector<double>& g,
                               const std::vector<double>& b, bool software) {
     const bool onDisplay = !software && displayTookGammaTable_(r, g, b);
-    if (!onDisplay) refuseSoftwareUnderStrictMatch_();
+    if (!onDisplay) {
+        refuseSoftwareUnderStrictMatch_();
+        linearRampBeforeSoftware_();
+    }
     force_software_calibration_ = software;
     table_size_ = static_cast<int>(r.size());
     table_r_ = r;

@@ -52,7 +52,10 @@ void Color::setGammaValue(double gamma_r, double gamma_g, double gamma_b, CALIBR
 // one of the two has taken the calibration.
 void Color::calibrateByGammaValue_(double gamma_r, double gamma_g, double gamma_b, bool software) {
     const bool onDisplay = !software && displayTookGammaValue_(gamma_r, gamma_g, gamma_b);
-    if (!onDisplay) refuseSoftwareUnderStrictMatch_();
+    if (!onDisplay) {
+        refuseSoftwareUnderStrictMatch_();
+        linearRampBeforeSoftware_();
+    }
     force_software_calibration_ = software;
     gamma_r_ = gamma_r;
     gamma_g_ = gamma_g;

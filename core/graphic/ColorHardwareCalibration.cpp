@@ -7,8 +7,8 @@ namespace Stimora {
 
 bool Color::force_software_calibration_ = false;
 
-// The display front end returns normally when the display took the calibration (or when there
-// is no canvas to reach it) and throws an Exception when the display refused it.
+// The display front end returns normally when the display took the calibration and throws an
+// Exception when no display took it: the display refused it, or there is no canvas to reach one.
 bool Color::displayTookGammaValue_(double gamma_r, double gamma_g, double gamma_b) {
     try {
         Display::setGammaValue(gamma_r, gamma_g, gamma_b);
@@ -34,12 +34,27 @@ void Color::refuseSoftwareUnderStrictMatch_() {
         throw Exception(typeid(Color), "API ERROR", "Failed to set color calibration table for the video renderer.");
 }
 
+// Colours corrected in software must not pass through a ramp that corrects them again (nor
+// Bits++ words through one that changes them): the ramp of a hardware calibration in force goes
+// back to linear before the colour values take over. A display that refuses even that keeps the
+// hardware calibration, and the request fails.
+void Color::linearRampBeforeSoftware_() {
+    if (calibration_mode_ == GAMMA_VALUE || calibration_mode_ == TABLE) Display::setGammaValue(1.0, 1.0, 1.0);
+}
+
+void Color::displayReleased() {
+    if (calibration_mode_ != GAMMA_VALUE && calibration_mode_ != TABLE) return;
+    if (strict_match)
+        install_(&set_direct, &get_direct, NOTHING);
+    else if (calibration_mode_ == GAMMA_VALUE)
+        installSoftGamma_();
+    else
+        install_(&set_soft_table, &get_soft_table, SOFTWARE_TABLE);
+}
+
 void Color::forceSoftwareCalibration(bool on) {
     if (on) {
-        const bool onDisplay = calibration_mode_ == GAMMA_VALUE || calibration_mode_ == TABLE;
-        // The display's ramp goes back to linear before the colour values take over the
-        // correction, which would otherwise be applied twice.
-        if (onDisplay) Display::setGammaValue(1.0, 1.0, 1.0);
+        linearRampBeforeSoftware_();
         force_software_calibration_ = true;
         if (calibration_mode_ == GAMMA_VALUE)
             installSoftGamma_();

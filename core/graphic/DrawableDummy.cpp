@@ -6,7 +6,7 @@ namespace Stimora {
 
 DrawableDummy::~DrawableDummy() {}
 
-void DrawableDummy::NoDrawableError() const {
+void DrawableDummy::NoDrawableError() {
     throw new Exception("Canvas-dependent function was called before the instantiation of Canvas.");
 }
 

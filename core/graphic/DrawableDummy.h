@@ -29,8 +29,8 @@ public:
     Drawable& letters(Letters& letters, const Color& color) override;
     Drawable& figures(const Group& group, const Color& color);
 
-private:
-    [[noreturn]] void NoDrawableError() const;
+    // The refusal of every operation, also given by drawing that finds no canvas to draw on.
+    [[noreturn]] static void NoDrawableError();
 };
 
 }  // namespace Stimora

@@ -23,16 +23,21 @@ void checkSize(const std::vector<double>& table, const std::type_info& thrower) 
 }  // namespace
 
 // The opposite sense of strict_match to the colour components': by default a ramp entry out of
-// range is an error.
+// range is an error. A NaN is in no range; cast to an entry it would be undefined.
 double limitEntry(double v, const std::type_info& thrower) {
-    if (v < 0 || v > 65535) {
+    if (!(v >= 0 && v <= 65535)) {
         if (!Color::strict_match) throw Exception(thrower, "Gamma Table Error", "Out of Range");
         return 0;
     }
     return v;
 }
 
+// A gamma of 0 or below, or one that is not finite, has no ramp: its entries would all be 0 but
+// the last (or run the other way), blacking out the channel, whatever strict matching says.
 void fromGammaValues(double gammaR, double gammaG, double gammaB, uint16_t* ramp, const std::type_info& thrower) {
+    for (double gamma : {gammaR, gammaG, gammaB}) {
+        if (!std::isfinite(gamma) || gamma <= 0) throw Exception(thrower, "Gamma Table Error", "Out of Range");
+    }
     const double exponents[3] = {1.0 / gammaR, 1.0 / gammaG, 1.0 / gammaB};
     for (int channel = 0; channel < 3; ++channel) {
         for (int i = 0; i < SIZE; ++i) {

@@ -16,7 +16,8 @@ const int SIZE = 256;
 // Color::strict_match is set, and then becomes 0 on either side.
 double limitEntry(double v, const std::type_info& thrower);
 
-// 65535 × (i / 255)^(1 / gamma) per channel.
+// 65535 × (i / 255)^(1 / gamma) per channel; a gamma that is not above 0, or not finite, is
+// refused ("Gamma Table Error", "Out of Range").
 void fromGammaValues(double gammaR, double gammaG, double gammaB, uint16_t* ramp, const std::type_info& thrower);
 
 // 65535 × table[i] per channel; each table must hold exactly 256 entries.

@@ -20,7 +20,19 @@ namespace {
 
 const int defaultFormat = ImageManipulator::tableIndex(Image::RGB, Image::BYTE);
 
+long long paddedRowBytes(long long width, long long pixelBytes) {
+    const long long bytes = width * pixelBytes;
+    return bytes + (Image::lineBytesAlingnment_ - bytes % Image::lineBytesAlingnment_) % Image::lineBytesAlingnment_;
+}
+
 }  // namespace
+
+// Counted in 64 bits, the product tested by division: a product that wrapped around would make
+// a small buffer for a large image.
+bool Image::holds(long long width, long long height, PixelComponentsCnt comp, PixelComponentsPrecision prec) {
+    if (width <= 0 || height <= 0 || width > bitmapBytesLimit_ || height > bitmapBytesLimit_) return false;
+    return paddedRowBytes(width, PixCompSize_[comp] * PixPrecSize_[prec]) <= bitmapBytesLimit_ / height;
+}
 
 // Until it has pixels an image has the functions of its default format: its size of 0 × 0 makes
 // every pixel access end in the out-of-bound refusal.
@@ -71,7 +83,17 @@ Image Image::dup() const { return Image(*this); }
 
 Image::~Image() { release(); }
 
+// A copy that cannot get its pixels is left empty, as a refused set is.
 void Image::copyFrom(const Image& source) {
+    try {
+        copyFieldsAndPixels(source);
+    } catch (...) {
+        releasebitmap();
+        throw;
+    }
+}
+
+void Image::copyFieldsAndPixels(const Image& source) {
     width = source.width;
     height = source.height;
     pixcomp = source.pixcomp;
@@ -101,8 +123,21 @@ void Image::copyFrom(const Image& source) {
     api = new APIImageProperties(this);
 }
 
+// A refused image is left without pixels at 0 × 0, whatever the checks before the refusal had
+// stored: a size kept without pixels would send every later pixel access into a null buffer.
 Image& Image::set(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec) {
     if (allocated) throw Exception(typeid(*this), "Memory Error", "Image object already has its bitmap.");
+    try {
+        allocate(width, height, comp, prec);
+    } catch (...) {
+        releasebitmap();
+        throw;
+    }
+    clear(Color::black);
+    return *this;
+}
+
+void Image::allocate(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec) {
     if (width <= 0) throw Exception(typeid(*this), "FORMAT ERROR", "The specified width is illegal");
     this->width = static_cast<int>(width);
     if (height <= 0) throw Exception(typeid(*this), "FORMAT ERROR", "The specified height is illegal");
@@ -118,16 +153,11 @@ Image& Image::set(long width, long height, PixelComponentsCnt comp, PixelCompone
     localarea = Rectangle(width, height);
     area = Rectangle(width, height);
 
-    // Counted in 64 bits: a product that wrapped around in an int would make a small buffer for
-    // a large image.
-    const long long pixelBytes = PixCompSize_[comp] * PixPrecSize_[prec];
-    long long rowBytes = width * pixelBytes;
-    rowBytes += (lineBytesAlingnment_ - rowBytes % lineBytesAlingnment_) % lineBytesAlingnment_;
-    if (rowBytes > bitmapBytesLimit_ / height) {
+    if (!holds(width, height, comp, prec)) {
         throw Exception(typeid(*this), "FORMAT ERROR", "The specified size exceeds the largest image (2147483647 bytes)");
     }
-    pixBytes = static_cast<int>(pixelBytes);
-    lineBytes = static_cast<int>(rowBytes);
+    pixBytes = PixCompSize_[comp] * PixPrecSize_[prec];
+    lineBytes = static_cast<int>(paddedRowBytes(width, pixBytes));
     bitmapBytes = lineBytes * this->height;
     lineValue = lineBytes / PixPrecSize_[prec];
     bitmapSize = lineValue * this->height;
@@ -159,8 +189,6 @@ Image& Image::set(long width, long height, PixelComponentsCnt comp, PixelCompone
     pixAlphaFn = ImageManipulator::pix_alpha_[format];
     getpixFn = ImageManipulator::getpix_[format];
     allocated = true;
-    clear(Color::black);
-    return *this;
 }
 
 Image& Image::set(long width, long height, PixelComponentsPrecision prec) { return set(width, height, RGB, prec); }
@@ -174,16 +202,18 @@ Image& Image::set(const Rectangle& r, PixelComponentsPrecision prec) { return se
 void Image::release() {
     if (!allocated) return;
     if (cached) cache(false);
-    delete api;
-    api = nullptr;
     releasebitmap();
 }
 
+// The platform object goes with the pixels, which it works on (the Mac's bitmap context draws
+// into them); the next set makes a new one.
 void Image::releasebitmap() {
     if (allocated) {
         delete[] bitmapf;
         delete[] bitmapub;
     }
+    delete api;
+    api = nullptr;
     allocated = false;
     cached = false;
     bitmapf = nullptr;

@@ -31,6 +31,9 @@ public:
     static const int lineBytesAlingnment_;
     // The largest buffer an image holds, in bytes: every count of the buffer fits an int.
     static const long long bitmapBytesLimit_;
+    // Whether an image of this size and format, its rows padded, stays within that limit;
+    // counted without overflow for any size.
+    static bool holds(long long width, long long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
 
     APIImageProperties* api;  // owned; exists while the image has pixels
     int width;
@@ -69,7 +72,7 @@ public:
     ~Image() override;
 
     // A black image of this size and format (every pixel (0, 0, 0, 1)). An image that has pixels
-    // refuses until it is released.
+    // refuses until it is released; any other refusal leaves the image empty, 0 × 0.
     Image& set(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
     Image& set(long width, long height, PixelComponentsPrecision prec);
     // The rectangle's inclusive width and height, truncated.
@@ -77,7 +80,8 @@ public:
     Image& set(const Rectangle& r, PixelComponentsPrecision prec);
     // Uncaches, then gives up the pixels and the platform object.
     void release();
-    // Frees the pixels only and forgets the size and format; callers uncache first.
+    // Frees the pixels and the platform object and forgets the size and format; callers uncache
+    // first.
     void releasebitmap();
     bool hasInstance() const;
     // The first element of the buffer; refuses an image without pixels.
@@ -168,6 +172,8 @@ public:
 
 private:
     void copyFrom(const Image& source);
+    void copyFieldsAndPixels(const Image& source);
+    void allocate(long width, long height, PixelComponentsCnt comp, PixelComponentsPrecision prec);
     void remake(PixelComponentsCnt comp, Color (*conversion)(const Color& stored));
 };
 

@@ -86,6 +86,7 @@ int ImageManipulator::tableIndex(Image::PixelComponentsCnt comp, Image::PixelCom
 }
 
 int ImageManipulator::pix_offset(const Image& image, int x, int y) {
+    if (!image.allocated) refuseCoordinate();
     if (x < 0 || x > image.width - 1) refuseCoordinate();
     const int row = image.height - 1 - y;  // rows are stored bottom-up
     if (row < 0 || row > image.height - 1) refuseCoordinate();

@@ -14,11 +14,47 @@ void pixInside(Image& image, int x, int y, const Color& c) {
     if (x >= 0 && x < image.width && y >= 0 && y < image.height) image.pix(x, y, c);
 }
 
+// Every coordinate of a line is rounded to an int on its walk: an end beyond this reach (far
+// past any image) is first moved along the line onto its edge, so that the part inside is still
+// drawn. A line within the reach is walked exactly as given.
+const double reach = 1 << 30;
+
+// Cuts the segment to the square of ±reach, parameter by parameter (Liang and Barsky); false
+// when none of it lies inside, or when a coordinate is not a number at all.
+bool clipToReach(double& x1, double& y1, double& x2, double& y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+    const double toward[4] = {-dx, dx, -dy, dy};
+    const double room[4] = {x1 + reach, reach - x1, y1 + reach, reach - y1};
+    double enter = 0, leave = 1;
+    for (int edge = 0; edge < 4; ++edge) {
+        if (toward[edge] == 0) {
+            if (room[edge] < 0) return false;
+            continue;
+        }
+        const double t = room[edge] / toward[edge];
+        if (toward[edge] < 0) enter = std::max(enter, t);
+        else leave = std::min(leave, t);
+    }
+    if (enter > leave) return false;
+    const double startX = x1, startY = y1;
+    if (leave < 1) {
+        x2 = startX + leave * dx;
+        y2 = startY + leave * dy;
+    }
+    if (enter > 0) {
+        x1 = startX + enter * dx;
+        y1 = startY + enter * dy;
+    }
+    return true;
+}
+
 }  // namespace
 
 // One pixel per column of a flat line and per row of a steep one, so the line has no gaps;
 // the offsets run from the rounded start, so a line and its reverse cover the same pixels.
 void Image::line(double x1, double y1, double x2, double y2, const Color& c) {
+    if (!clipToReach(x1, y1, x2, y2)) return;
     if (x1 == x2) {
         const int s = Math::round(std::min(y1, y2));
         const int e = Math::round(std::max(y1, y2));

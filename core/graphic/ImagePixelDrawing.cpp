@@ -57,6 +57,8 @@ void moveRasterPositionTo(const WINDOW_POSITION& target) {
              nullptr);
 }
 
+}  // namespace
+
 void setRasterPosition(double x, double y) {
     glRasterPos2d(x, y);
     GLint valid = GL_FALSE;
@@ -64,27 +66,15 @@ void setRasterPosition(double x, double y) {
     if (!valid) moveRasterPositionTo(windowPositionOf(x, y));
 }
 
-void drawPixels(const Image& image) {
-    glDrawPixels(image.width, image.height, APIImageProperties::PixCompGL_[image.pixcomp],
-                 APIImageProperties::PixPrecGL_[image.pixprec], image.getBitmapPtr());
-}
-
-}  // namespace
-
+// The pixels go under the blending in force, as a cached image's quad does: the canvas's own
+// blends by source alpha, so an RGBA image blends by its alpha and the others, opaque, replace;
+// a mask or an opacity blend that sets blending of its own gets the same result, cached or not.
 void drawImagePixels(const Image& image, double x, double y) {
     // The buffer's first row is the image's bottom row: the raster position is the bottom-left
     // corner.
     setRasterPosition(x, y + image.height);
-    if (image.pixcomp == Image::RGBA) {
-        glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        drawPixels(image);
-        glDisable(GL_BLEND);
-        glPopAttrib();
-    } else {
-        drawPixels(image);
-    }
+    glDrawPixels(image.width, image.height, APIImageProperties::PixCompGL_[image.pixcomp],
+                 APIImageProperties::PixPrecGL_[image.pixprec], image.getBitmapPtr());
 }
 
 }  // namespace Stimora

@@ -23,6 +23,26 @@ namespace {
 // The start of the PNG signature: enough to tell a PNG file from any other.
 const int signatureBytes = 4;
 
+// Deflate packs at most 1032 bytes into one: a run of 258-byte matches, each coded in two bits.
+const long long deflateRatioLimit = 1032;
+
+// Whether the file, from where it is read now to its end, is too short to hold the samples even
+// packed as tightly as deflate can. A stream whose length cannot be told is not judged.
+bool tooShortFor(std::FILE* fp, long long samples) {
+    const long position = std::ftell(fp);
+    if (position < 0 || std::fseek(fp, 0, SEEK_END) != 0) return false;
+    const long end = std::ftell(fp);
+    std::fseek(fp, position, SEEK_SET);
+    return end >= position && static_cast<long long>(end - position) * deflateRatioLimit < samples;
+}
+
+// libpng's own limit on a side (a million pixels) is not the image's: a side as long as an
+// image holds is read and written, and libpng refuses longer ones in the header.
+void takeSidesAsLongAsAnImage(png_structp png) {
+    const png_uint_32 side = static_cast<png_uint_32>(Image::bitmapBytesLimit_);
+    png_set_user_limits(png, side, side);
+}
+
 }  // namespace
 
 PNG_BRIDGE::PNG_BRIDGE()
@@ -81,6 +101,7 @@ void PNG_BRIDGE::prepareRead() {
     if (end_info == nullptr) refuseRead();
     png_init_io(png, fp);
     png_set_sig_bytes(png, signatureBytes);
+    takeSidesAsLongAsAnImage(png);
 }
 
 // No transformation is asked for, so the file's samples must be the image's bytes as they are:
@@ -99,6 +120,13 @@ void PNG_BRIDGE::readPixels(Image& image) {
         case PNG_COLOR_TYPE_RGB_ALPHA: layout = Image::RGBA; break;
         default: refuseRead();
     }
+    // A header is a few bytes, and may claim any picture: one that the rest of the file is too
+    // short to hold is refused before its pixels are allocated and cleared (a 138-byte file could
+    // claim 1.2 GB). A picture larger than an image holds is refused by set, before it allocates.
+    if (Image::holds(width, height, layout, Image::BYTE) &&
+        tooShortFor(fp, static_cast<long long>(width) * Image::PixCompSize_[layout] * height)) {
+        refuseRead();
+    }
     image.set(width, height, layout, Image::BYTE);
     setTarget(image);
     pointRowsAt(static_cast<int>(height));
@@ -116,6 +144,7 @@ void PNG_BRIDGE::prepareWrite() {
     if (info == nullptr) refuseWrite();
     png_init_io(png, fp);
     png_set_write_status_fn(png, nullptr);
+    takeSidesAsLongAsAnImage(png);
 }
 
 void PNG_BRIDGE::writePixels(Image& image) {

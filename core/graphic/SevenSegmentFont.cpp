@@ -8,7 +8,6 @@
 
 namespace Stimora {
 
-int font_LCD[128];
 int Canvas::font_LCD_height = 19;
 
 namespace {
@@ -61,14 +60,14 @@ unsigned char segmentMask(int code) {
 const int advance = 12;
 
 // Codes above the font's 128 have no list; they keep their advance and draw nothing.
-void callGlyph(char character) {
+void callGlyph(const int* font, char character) {
     unsigned code = static_cast<unsigned char>(character);
-    if (code < 128) glCallList(font_LCD[code]);
+    if (code < 128) glCallList(font[code]);
 }
 
 }  // namespace
 
-void setfontLCD() {
+void Canvas::setfontLCD() {
     GLuint base = glGenLists(128);
     if (base != 0) {
         for (int code = 0; code < 128; ++code) {
@@ -95,6 +94,7 @@ void setfontLCD() {
 }
 
 void Canvas::var_(std::string text, double x, double y, const Color& color, bool forward) {
+    useContext();
     glPushMatrix();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     colorSetter(color);
@@ -102,13 +102,13 @@ void Canvas::var_(std::string text, double x, double y, const Color& color, bool
         glTranslatef(static_cast<float>(x - advance), static_cast<float>(y), 0);
         for (char character : text) {
             glTranslatef(advance, 0, 0);
-            callGlyph(character);
+            callGlyph(font_LCD, character);
         }
     } else {
         glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
         for (auto character = text.rbegin(); character != text.rend(); ++character) {
             glTranslatef(-advance, 0, 0);
-            callGlyph(*character);
+            callGlyph(font_LCD, *character);
         }
     }
     glPopAttrib();

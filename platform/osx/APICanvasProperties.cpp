@@ -17,6 +17,11 @@ APICanvasProperties::APICanvasProperties()
 
 APICanvasProperties::~APICanvasProperties() { delete native; }
 
+// A window's AGL context stands on a CGL one, which is what is current on the Mac.
+void APICanvasProperties::makeCurrent() {
+    if (opened && native->context && CGLGetCurrentContext() != native->context) CGLSetCurrentContext(native->context);
+}
+
 namespace {
 
 // The ramp as the display's transfer table: one value in [0, 1] per entry and channel.
@@ -39,13 +44,23 @@ void APICanvasProperties::saveTransfer() {
                                 native->savedBlue, &native->savedEntries);
 }
 
+// A display that refuses the table (one without a gamma ramp) would otherwise pass for a
+// calibrated one: the refusal is an error, after which the gamma mode is as it was, and the
+// colours can be calibrated in software instead. The saved table counts only while a table is
+// loaded, and is saved only before the first.
+void APICanvasProperties::loadTransfer(const uint16_t* ramp, int mode) {
+    saveTransfer();
+    if (loadRamp(native->display, ramp) != kCGErrorSuccess) {
+        throw Exception(typeid(APICanvasProperties), "Gamma Table Error", "The display refused the gamma ramp.");
+    }
+    gammaMode = mode;
+}
+
 void APICanvasProperties::setGammaValue(double gammaR, double gammaG, double gammaB) {
     if (!opened) return;
     uint16_t ramp[3 * GammaRamp::SIZE];
     GammaRamp::fromGammaValues(gammaR, gammaG, gammaB, ramp, typeid(APICanvasProperties));
-    saveTransfer();
-    loadRamp(native->display, ramp);
-    gammaMode = 1;
+    loadTransfer(ramp, 1);
 }
 
 void APICanvasProperties::setGammaTable(const std::vector<double>& r, const std::vector<double>& g,
@@ -53,9 +68,7 @@ void APICanvasProperties::setGammaTable(const std::vector<double>& r, const std:
     if (!opened) return;
     uint16_t ramp[3 * GammaRamp::SIZE];
     GammaRamp::fromTables(r, g, b, ramp, typeid(APICanvasProperties));
-    saveTransfer();
-    loadRamp(native->display, ramp);
-    gammaMode = 2;
+    loadTransfer(ramp, 2);
 }
 
 // Hands the display its transfer table from before the first change, if there was a change.

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 namespace Stimora {
 
 class Color;
 class Display;
+class Drawable;
 class Letters;
 
 // The Mac half of a canvas: a captured display in the requested mode with a full-screen CGL
@@ -16,6 +18,8 @@ public:
 
     virtual void flip() = 0;
     virtual void waitRefresh() = 0;
+    // Makes this canvas's context current where another (or none) is.
+    void makeCurrent();
 
     // The display's gamma, as the hardware calibration modes set it: through the display's
     // transfer formula (values) and transfer table (tables), restored at close.
@@ -27,7 +31,8 @@ public:
     // Text: ATSUI renderings cached as textures, drawn through destination alpha.
     void cacheLetters(Letters& letters);
     void uncacheLetters(Letters& letters);
-    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
+    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+                     double width);
 
     bool vsyncAvailable;
     bool opened;
@@ -48,6 +53,7 @@ protected:
 
 private:
     void saveTransfer();
+    void loadTransfer(const uint16_t* ramp, int mode);
 };
 
 // Full screen on the main display.

@@ -21,8 +21,9 @@ void APICanvasProperties::uncacheLetters(Letters& letters) {
 }
 
 // Letters without a rendering draw nothing. Alignment is the caller's.
-void APICanvasProperties::drawLetters(const Letters& letters, double x, double y, const Color& color, int, double) {
-    if (!letters.fontProperties.empty()) letters.fontProperties[0]->draw_cached_image(x, y, color);
+void APICanvasProperties::drawLetters(Drawable& target, const Letters& letters, double x, double y,
+                                      const Color& color, int, double) {
+    if (!letters.fontProperties.empty()) letters.fontProperties[0]->draw_cached_image(target, x, y, color);
 }
 
 }  // namespace Stimora

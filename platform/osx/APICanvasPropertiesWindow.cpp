@@ -100,6 +100,7 @@ void APICanvasPropertiesWindow::createContext() {
     windowNative->context = aglCreateContext(pixelFormat, nullptr);
     aglDestroyPixelFormat(pixelFormat);
     if (!windowNative->context) throwContextFailure();
+    aglGetCGLContext(windowNative->context, reinterpret_cast<void**>(&native->context));
     if (!aglSetDrawable(windowNative->context, GetWindowPort(windowNative->window)) ||
         !aglSetCurrentContext(windowNative->context)) {
         throwContextFailure();
@@ -119,6 +120,7 @@ void APICanvasPropertiesWindow::closeWindow() {
         aglSetDrawable(windowNative->context, nullptr);
         aglDestroyContext(windowNative->context);
         windowNative->context = nullptr;
+        native->context = nullptr;
     }
     if (windowNative->window) {
         DisposeWindow(windowNative->window);

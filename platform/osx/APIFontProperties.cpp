@@ -165,11 +165,10 @@ void APIFontProperties::turnRowsOver() {
 // Masking through destination alpha: clear it in the text's box, add the glyphs' coverage,
 // scale it by the colour's alpha, then lay the colour over the box weighted by it. The image's
 // colour channels are 0, so its pass adds only alpha.
-void APIFontProperties::draw_cached_image(double x, double y, const Color& color) {
+void APIFontProperties::draw_cached_image(Drawable& target, double x, double y, const Color& color) {
     if (!cached_on_image) return;
-    // The mask must be a texture here: an image drawn from its pixels blends by its own alpha.
+    // The coverage goes in as a texture, made in the target's context if it has none there.
     if (!image.api->textureIsCurrent()) image.cache(true);
-    Drawable& target = *Drawable::prime;
     image.setDatum(Point(x, y - ascent, 0));
     glPushAttrib(GL_COLOR_BUFFER_BIT);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);

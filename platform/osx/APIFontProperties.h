@@ -4,6 +4,7 @@
 namespace Stimora {
 
 class Color;
+class Drawable;
 class Letters;
 
 // The Mac rendering of one letters object: the text laid out with ATSUI and drawn in opaque
@@ -32,8 +33,9 @@ public:
     // Renders the laid-out text into the image and caches it; nothing when already done. A
     // text without ink (empty, or spaces) has no image.
     void cache_on_image(Letters& letters);
-    // The text's baseline starts at (x, y). GL_BLEND must be on, as the canvas keeps it.
-    void draw_cached_image(double x, double y, const Color& color);
+    // The text's baseline starts at (x, y) on the target, the canvas that draws the letters.
+    // GL_BLEND must be on, as the canvas keeps it.
+    void draw_cached_image(Drawable& target, double x, double y, const Color& color);
 
 private:
     struct Native;

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <typeinfo>
 
+#include "core/ApplicationInterfaces/Exception.h"
 #include "core/devices/Keyboard.h"
 #include "core/devices/Mouse.h"
 
@@ -51,11 +53,14 @@ void holdListenerForExit() {
 void APIHIDProperties::initialize() {}
 
 // Returns once the task has made its first pass, so that the first question after start-up
-// already sees the keys and the pointer as they are.
+// already sees the keys and the pointer as they are. A task that cannot be made would never
+// answer: that is refused, and no input would ever be read.
 void APIHIDProperties::startListener() {
     request = keepPolling;
     MPTaskID task = nullptr;
-    MPCreateTask(lisnerProcedure, nullptr, 4096, nullptr, nullptr, nullptr, 0, &task);
+    if (MPCreateTask(lisnerProcedure, nullptr, 4096, nullptr, nullptr, nullptr, 0, &task) != noErr) {
+        throw Exception(typeid(APIHIDProperties), "API ERROR", "Failed to start the input listener task.");
+    }
     MPSetTaskWeight(task, 1);
     inputListnerTask = task;
     MPWaitOnSemaphore(taskAnswered(), kDurationForever);

@@ -9,7 +9,8 @@ namespace Stimora {
 class APIHIDProperties {
 public:
     static void initialize();
-    // Starts the task and returns after its first pass.
+    // Starts the task and returns after its first pass; refused ("API ERROR") when the task
+    // cannot be made.
     static void startListener();
     // Asks the task to end after its current pass and returns once it has.
     static void stopListener();

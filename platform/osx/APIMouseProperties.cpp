@@ -10,7 +10,6 @@ namespace Stimora {
 
 unsigned char APIMouseProperties::buttonstate[12];
 ::Point APIMouseProperties::position_;
-unsigned APIMouseProperties::moves_ = 0;
 
 namespace {
 
@@ -32,14 +31,8 @@ void APIMouseProperties::clear() {
     std::memset(&buttonstate[Mouse::pushed * 3], 0, 6);
 }
 
-// The listener and the main thread both refresh; a sample that a move of the pointer overtook
-// keeps the button but not the position.
 void APIMouseProperties::update() {
-    unsigned movesBefore;
-    {
-        InputLock hold;
-        movesBefore = moves_;
-    }
+    MouseTurn turn;
     const bool down = ::Button();
     ::Point where;
     GetMouse(&where);
@@ -51,7 +44,7 @@ void APIMouseProperties::update() {
         record(Mouse::pushed, left) |= record(Mouse::pressed, left);
         record(Mouse::released, left) |= !record(Mouse::pressed, left);
     }
-    if (moves_ == movesBefore) position_ = where;
+    position_ = where;
 }
 
 void APIMouseProperties::getPosition(int& x, int& y) {
@@ -61,6 +54,7 @@ void APIMouseProperties::getPosition(int& x, int& y) {
 }
 
 void APIMouseProperties::setPosition(int x, int y) {
+    MouseTurn turn;
     CGPoint to;
     to.x = x;
     to.y = y;
@@ -68,7 +62,6 @@ void APIMouseProperties::setPosition(int x, int y) {
     InputLock hold;
     position_.h = static_cast<short>(x);
     position_.v = static_cast<short>(y);
-    ++moves_;
 }
 
 unsigned char APIMouseProperties::get(Mouse::Button button, Mouse::ButtonState state) {

@@ -27,9 +27,6 @@ public:
 
 private:
     static ::Point position_;
-    // Counts the pointer moves made by setPosition, so that a sample taken before a move is not
-    // stored after it.
-    static unsigned moves_;
 };
 
 }  // namespace Stimora

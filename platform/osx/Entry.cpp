@@ -2,6 +2,7 @@
 
 #include "core/ApplicationInterfaces/AppInfo.h"
 #include "core/ApplicationInterfaces/AppState.h"
+#include "core/ApplicationInterfaces/CaughtException.h"
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/ApplicationInterfaces/Initialize.h"
 
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
         notify(e->to_s());
     } catch (const char* text) {
         notify(text);
+    } catch (...) {
+        // Anything else would end in std::terminate, before the canvas gives the display its
+        // mode, cursor and transfer table back: here the stack has unwound.
+        notify(describeCaughtException());
     }
     return 0;
 }

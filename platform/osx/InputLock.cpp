@@ -6,13 +6,21 @@ namespace Stimora {
 
 namespace {
 
-// Made on first use by either thread, and never destroyed: the listener outlives the statics.
+MPCriticalRegionID newRegion() {
+    MPCriticalRegionID made = nullptr;
+    MPCreateCriticalRegion(&made);
+    return made;
+}
+
+// Each is made on first use by either thread, and never destroyed: the listener outlives the
+// statics.
 MPCriticalRegionID inputRegion() {
-    static const MPCriticalRegionID region = [] {
-        MPCriticalRegionID made = nullptr;
-        MPCreateCriticalRegion(&made);
-        return made;
-    }();
+    static const MPCriticalRegionID region = newRegion();
+    return region;
+}
+
+MPCriticalRegionID mouseTurnRegion() {
+    static const MPCriticalRegionID region = newRegion();
     return region;
 }
 
@@ -21,5 +29,9 @@ MPCriticalRegionID inputRegion() {
 InputLock::InputLock() { MPEnterCriticalRegion(inputRegion(), kDurationForever); }
 
 InputLock::~InputLock() { MPExitCriticalRegion(inputRegion()); }
+
+MouseTurn::MouseTurn() { MPEnterCriticalRegion(mouseTurnRegion(), kDurationForever); }
+
+MouseTurn::~MouseTurn() { MPExitCriticalRegion(mouseTurnRegion()); }
 
 }  // namespace Stimora

@@ -56,12 +56,13 @@ void File::initialize() {
     setCurrentDirectory(STANDARD_PATH[USER_DOCUMENTS].path, true);
 }
 
+// The names go in as one folder level each: a name holding ".." or a separator must not point
+// outside these folders.
 void File::initialize_appname() {
-    STANDARD_PATH[USER_SETTING].path = STANDARD_PATH[USER_HOME].path + "Library/" + AppInfo::appname + "/";
-    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + AppInfo::appname + "/";
-    if (AppInfo::appname == "Stimora" && !AppInfo::expname.empty()) {
-        STANDARD_PATH[USER_SETTING].path += AppInfo::expname + "/";
-    }
+    const std::string application = folderLevel(AppInfo::appname);
+    const std::string experiment = AppInfo::appname == "Stimora" ? folderLevel(AppInfo::expname) : "";
+    STANDARD_PATH[USER_SETTING].path = STANDARD_PATH[USER_HOME].path + "Library/" + application + experiment;
+    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + application;
 }
 
 // Mac folders are written with '/' already.

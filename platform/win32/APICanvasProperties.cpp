@@ -210,14 +210,22 @@ void APICanvasProperties::finishOpening() {
 
 void APICanvasProperties::flip() { SwapBuffers(native->hdc); }
 
+void APICanvasProperties::releaseGLContext(HWND window, HDC dc, HGLRC context) {
+    if (context) {
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(context);
+    }
+    if (dc) ReleaseDC(window, dc);
+}
+
+void APICanvasProperties::makeCurrent() {
+    if (opened && wglGetCurrentContext() != native->hglrc) wglMakeCurrent(native->hdc, native->hglrc);
+}
+
 void APICanvasProperties::closeCanvas() {
     if (opened) {
         restoreGammaRamp();
-        if (native->hglrc) {
-            wglMakeCurrent(nullptr, nullptr);
-            wglDeleteContext(native->hglrc);
-        }
-        if (native->hdc) ReleaseDC(native->hwnd, native->hdc);
+        releaseGLContext(native->hwnd, native->hdc, native->hglrc);
         if (native->hwnd) DestroyWindow(native->hwnd);
         native->hglrc = nullptr;
         native->hdc = nullptr;

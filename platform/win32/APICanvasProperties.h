@@ -2,10 +2,16 @@
 #include <cstdint>
 #include <vector>
 
+// The window-system handles, as the Windows headers declare them.
+struct HWND__;
+struct HDC__;
+struct HGLRC__;
+
 namespace Stimora {
 
 class Color;
 class Display;
+class Drawable;
 class Letters;
 
 // The Windows half of a canvas: the display mode, the canvas window, the pixel format and the
@@ -28,6 +34,11 @@ public:
 
     void flip();
     void closeCanvas();
+    // Makes this canvas's context current where another (or none) is.
+    void makeCurrent();
+    // Makes no context current, deletes the context and releases the window's device context,
+    // each where there is one: what closing does with them.
+    static void releaseGLContext(HWND__* window, HDC__* dc, HGLRC__* context);
 
     // Gamma ramps: 256 16-bit entries each for red, green and blue.
     void setGammaValue(double gammaR, double gammaG, double gammaB);
@@ -47,7 +58,8 @@ public:
     // Text: outline-font display lists built, released and drawn in this canvas's context.
     void cacheLetters(Letters& letters);
     static void uncacheLetters(Letters& letters);
-    void drawLetters(const Letters& letters, double x, double y, const Color& color, int align, double width);
+    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+                     double width);
 
     bool opened;
     bool vsyncAvailable;

@@ -18,8 +18,10 @@ void APICanvasProperties::uncacheLetters(Letters& letters) {
     if (!letters.fontProperties.empty()) letters.fontProperties[0]->release();
 }
 
-// Alignment is the caller's: align and width are not used here.
-void APICanvasProperties::drawLetters(const Letters& letters, double x, double y, const Color& color, int, double) {
+// Alignment is the caller's: align and width are not used here. The lists draw themselves in the
+// context current, the target's.
+void APICanvasProperties::drawLetters(Drawable&, const Letters& letters, double x, double y, const Color& color, int,
+                                      double) {
     if (letters.fontProperties.empty()) APIFontProperties::refuseUncached();
     letters.fontProperties[0]->draw(*this, letters, x, y, color);
 }

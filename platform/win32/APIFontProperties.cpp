@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "APICanvasPropertiesNative.h"
+#include "OutlineFontRequest.h"
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/graphic/Color.h"
 #include "core/graphic/GLContextRegistry.h"
@@ -16,7 +17,13 @@ namespace Stimora {
 
 namespace {
 
-LOGFONTW logFontOf(const Font& font) {
+// glCallLists takes the list offsets as unsigned shorts: a longer text is called in runs of this
+// many lists, each run from its own base.
+const int listsPerRun = 65536;
+
+}  // namespace
+
+LOGFONTW outlineFontRequest(const Font& font) {
     LOGFONTW logfont;
     std::memset(&logfont, 0, sizeof logfont);
     logfont.lfHeight = Math::round(font.size);
@@ -29,8 +36,6 @@ LOGFONTW logFontOf(const Font& font) {
     std::wcsncpy(logfont.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     return logfont;
 }
-
-}  // namespace
 
 const unsigned short APIFontProperties::sharedIndices[100] = {
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
@@ -58,7 +63,7 @@ void APIFontProperties::buildLists(APICanvasProperties& canvas, const Letters& l
     const std::wstring& text = letters.str;
     const int n = static_cast<int>(text.size());
     HDC hdc = canvas.native->hdc;
-    LOGFONTW logfont = logFontOf(letters.textFont);
+    LOGFONTW logfont = outlineFontRequest(letters.textFont);
     HFONT outlineFont = CreateFontIndirectW(&logfont);
     HGDIOBJ previousFont = SelectObject(hdc, outlineFont);
 
@@ -69,6 +74,7 @@ void APIFontProperties::buildLists(APICanvasProperties& canvas, const Letters& l
     for (int i = 0; i < n && madeAll; ++i) {
         GLYPHMETRICSFLOAT metrics;
         madeAll = wglUseFontOutlinesW(hdc, text[i], 1, base + i, 0.0f, 0.0f, WGL_FONT_POLYGONS, &metrics) == TRUE;
+        if (!madeAll) break;  // the metrics of a glyph not made are not written
         // A glyph without a cell increment (a vertical form) moves on by its height.
         sumOfAdvances += metrics.gmfCellIncX != 0 ? metrics.gmfCellIncX : metrics.gmfBlackBoxY;
         tallest = std::max(tallest, static_cast<double>(metrics.gmfBlackBoxY));
@@ -88,8 +94,8 @@ void APIFontProperties::buildLists(APICanvasProperties& canvas, const Letters& l
     if (n <= 100) {
         indices = sharedIndices;
     } else {
-        ownIndices.resize(n);
-        for (int i = 0; i < n; ++i) ownIndices[i] = static_cast<unsigned short>(i);
+        ownIndices.resize(std::min(n, listsPerRun));
+        for (size_t i = 0; i < ownIndices.size(); ++i) ownIndices[i] = static_cast<unsigned short>(i);
         indices = ownIndices.data();
     }
     cached = true;
@@ -108,6 +114,8 @@ void APIFontProperties::release() {
     indices = nullptr;
     cached = false;
 }
+
+void APIFontProperties::release(int) { release(); }
 
 void APIFontProperties::measure(Letters& letters) const {
     letters.width = advance * letters.textFont.size;
@@ -130,8 +138,10 @@ void APIFontProperties::draw(APICanvasProperties& canvas, const Letters& letters
     glTranslated(x, y, 0);
     // Outlines point up and the canvas's y points down.
     glScaled(size, -size, 1);
-    glListBase(listBase);
-    glCallLists(count, GL_UNSIGNED_SHORT, indices);
+    for (int first = 0; first < count; first += listsPerRun) {
+        glListBase(listBase + first);
+        glCallLists(std::min(listsPerRun, count - first), GL_UNSIGNED_SHORT, indices);
+    }
     glListBase(0);
     glPopAttrib();
     glPopMatrix();

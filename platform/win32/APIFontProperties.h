@@ -22,7 +22,7 @@ public:
     int count;      // one list per character
     double advance;  // the sum of the glyphs' advances, in em units
     double height;   // the tallest glyph's black box, in em units
-    const unsigned short* indices;  // 0 .. count - 1, handed to glCallLists
+    const unsigned short* indices;  // 0 .. count - 1 (at most 65535), handed to glCallLists
     unsigned long context;          // the GL context that holds the lists (GLContextRegistry)
 
     APIFontProperties();
@@ -36,6 +36,7 @@ public:
     // Deletes the lists, in their own context only: a context that is gone took them along,
     // and deleting the names in another would delete that context's lists.
     void release();
+    void release(int unused);
     void measure(Letters& letters) const;
     // The text's baseline starts at (x, y), the glyphs rising toward smaller y. Lists built in
     // another context are built again in the canvas's first.
@@ -45,7 +46,7 @@ public:
     [[noreturn]] static void refuseUncached();
 
 private:
-    std::vector<unsigned short> ownIndices;  // for texts of more than 100 characters
+    std::vector<unsigned short> ownIndices;  // for texts of more than 100 characters, one run's
 
     void buildLists(APICanvasProperties& canvas, const Letters& letters);
 };

@@ -28,18 +28,19 @@ bool APIImageProperties::textureIsCurrent() const {
     return texture != 0 && textureContext == GLContextRegistry::current();
 }
 
-int APIImageProperties::textureSize(int imageSize) {
+long long APIImageProperties::textureSize(long long imageSize) {
     int n = 1;
     while (std::pow(2.0, n) < imageSize) ++n;
-    return static_cast<int>(std::pow(2.0, n));
+    return static_cast<long long>(std::pow(2.0, n));
 }
 
 const void* APIImageProperties::currentContextHandle() { return wglGetCurrentContext(); }
 
 // The texture is made in the context current now. One the image had in another context (a
 // canvas since closed, or another canvas) is not reachable from here: it is forgotten, not
-// refreshed, and a new one is made. An image whose texture OpenGL refuses (too large) stays
-// uncached and is drawn from its pixels.
+// refreshed, and a new one is made. An image whose texture OpenGL refuses (too large), or whose
+// copy padded to the texture's size would be larger than an image holds, stays uncached and is
+// drawn from its pixels.
 Image& Image::cache(bool on) {
     if (!on) {
         if (cached && api->textureIsCurrent()) glDeleteTextures(1, &api->texture);
@@ -55,9 +56,14 @@ Image& Image::cache(bool on) {
         api->texture = 0;
         cached = false;
     }
-    api->textureWidth = APIImageProperties::textureSize(width);
-    api->textureHeight = APIImageProperties::textureSize(height);
-    if (!refresh && !textureAccepted(*this, GL_PROXY_TEXTURE_2D, api->textureWidth, api->textureHeight)) return *this;
+    if (!refresh) {
+        const long long textureWidth = APIImageProperties::textureSize(width);
+        const long long textureHeight = APIImageProperties::textureSize(height);
+        if (!Image::holds(textureWidth, textureHeight, pixcomp, pixprec)) return *this;
+        api->textureWidth = static_cast<int>(textureWidth);
+        api->textureHeight = static_cast<int>(textureHeight);
+        if (!textureAccepted(*this, GL_PROXY_TEXTURE_2D, api->textureWidth, api->textureHeight)) return *this;
+    }
 
     // The image fills the top-left corner of a black image of the texture's size; in the
     // bottom-up buffer that is the last rows.

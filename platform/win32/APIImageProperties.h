@@ -27,8 +27,9 @@ public:
     // Whether the texture lives in the context current now, so that it may be drawn or deleted.
     bool textureIsCurrent() const;
 
-    // The smallest power of two, at least 2, that holds the size.
-    static int textureSize(int imageSize);
+    // The smallest power of two, at least 2, that holds the size; in 64 bits, since the side of
+    // a large image's texture may exceed an int.
+    static long long textureSize(long long imageSize);
     // The WGL context current on this thread, or null.
     static const void* currentContextHandle();
 };

@@ -11,6 +11,7 @@ namespace Stimora {
 // the canvas, whose y axis points down. An image whose texture lives in another context is drawn
 // from its pixels.
 void Canvas::drawImage(const Image& image, double x, double y) {
+    useContext();
     if (!image.cached || !image.api->textureIsCurrent()) {
         drawImagePixels(image, x, y);
         return;

@@ -24,17 +24,18 @@ void Clock::initialize() {
     initializeFrom(present, perSecond.QuadPart);
 }
 
+// A counter below 1000 Hz would leave no whole tick per millisecond, and every time in
+// milliseconds infinite: it is no high-resolution counter. A refused rate is not taken.
 void Clock::initializeFrom(bool counterPresent, int64_t ticksPerSecond) {
-    frequency_ = ticksPerSecond;
-    if (!counterPresent) {
+    if (!counterPresent || ticksPerSecond < 1000) {
         throw Exception(typeid(Clock), "HARDWARE NOT SUPPORTED",
                         "This computer does not support high-resolution performance counter.");
     }
     frequency_ = ticksPerSecond / 1000;
 }
 
-int Clock::current_msec() {
-    return static_cast<int>(static_cast<double>(sampleCounter()) / static_cast<double>(frequency_));
+int64_t Clock::current_msec() {
+    return static_cast<int64_t>(static_cast<double>(sampleCounter()) / static_cast<double>(frequency_));
 }
 
 Clock::Clock() : count_(sampleCounter()) {}

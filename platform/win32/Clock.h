@@ -7,10 +7,11 @@ namespace Stimora {
 class Clock {
 public:
     static void initialize();
-    // The rest of initialize() once the counter has answered: refuses a missing counter, else
-    // keeps the rate in whole ticks per millisecond.
+    // The rest of initialize() once the counter has answered: refuses a missing counter, or one
+    // of less than a tick per millisecond, else keeps the rate in whole ticks per millisecond.
     static void initializeFrom(bool counterPresent, int64_t ticksPerSecond);
-    static int current_msec();
+    // Milliseconds since the counter's origin, which an int would hold for only 24.8 days.
+    static int64_t current_msec();
 
     Clock();
     explicit Clock(int64_t count);

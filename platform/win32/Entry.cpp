@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "APIApplicationProperties.h"
+#include "core/ApplicationInterfaces/CaughtException.h"
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/ApplicationInterfaces/Initialize.h"
 
@@ -33,6 +34,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
         notify(e.what(), "Stimora Notification : std lib exception");
     } catch (const char* text) {
         notify(text, notificationCaption);
+    } catch (...) {
+        // Anything else would end in std::terminate, before the canvas gives the display its
+        // mode, cursor and gamma ramp back: here the stack has unwound.
+        notify(describeCaughtException(), notificationCaption);
     }
     return 0;
 }

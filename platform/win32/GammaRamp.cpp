@@ -2,6 +2,7 @@
 // and loaded back at close.
 #include "APICanvasPropertiesNative.h"
 
+#include "core/ApplicationInterfaces/Exception.h"
 #include "core/graphic/GammaRamp.h"
 
 namespace Stimora {
@@ -36,10 +37,16 @@ void APICanvasProperties::setGammaTable(const std::vector<double>& r, const std:
     gammaMode = 2;
 }
 
+// A display that refuses the ramp (Wine's refuses every one) would otherwise pass for a
+// calibrated one: the refusal is an error, after which the gamma mode is as it was, and the
+// colours can be calibrated in software instead. The saved ramp counts only while a ramp is
+// loaded, and is saved only before the first.
 void APICanvasProperties::setGammaRamp(const uint16_t* ramp) {
     if (!opened) return;
     saveGammaRamp();
-    SetDeviceGammaRamp(native->hdc, const_cast<uint16_t*>(ramp));
+    if (!SetDeviceGammaRamp(native->hdc, const_cast<uint16_t*>(ramp))) {
+        throw Exception(typeid(APICanvasProperties), "Gamma Table Error", "The display refused the gamma ramp.");
+    }
 }
 
 // A display that cannot report its ramp gets the linear ramp back at close, rather than

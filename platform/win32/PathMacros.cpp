@@ -14,9 +14,16 @@ const char shellFoldersKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Ex
 // The application-data folder, from which the settings record is rebuilt.
 std::string applicationDataBase;
 
-std::string environmentFolder(const char* variable, char* buffer) {
-    GetEnvironmentVariableA(variable, buffer, bufferSize);
-    return std::string(buffer) + "\\";
+// The variable's value, however long, and a backslash; nothing when it is not set, since a
+// folder made up from nothing (or from what a buffer held before) would be another folder.
+std::string environmentFolder(const char* variable) {
+    const DWORD needed = GetEnvironmentVariableA(variable, nullptr, 0);
+    if (needed == 0) return "";
+    std::string value(needed, '\0');
+    const DWORD length = GetEnvironmentVariableA(variable, &value[0], needed);
+    if (length == 0 || length >= needed) return "";
+    value.resize(length);
+    return value + "\\";
 }
 
 // The shell folder is stored with environment references ("%USERPROFILE%\\Documents"); they
@@ -48,19 +55,20 @@ void File::initialize() {
     std::string module(buffer);
     STANDARD_PATH[APP].path = module.substr(0, module.rfind('\\') + 1);
     STANDARD_PATH[RESOURCES].path = STANDARD_PATH[APP].path + "Resources\\";
-    STANDARD_PATH[USER_HOME].path = environmentFolder("USERPROFILE", buffer);
-    applicationDataBase = environmentFolder("APPDATA", buffer);
+    STANDARD_PATH[USER_HOME].path = environmentFolder("USERPROFILE");
+    applicationDataBase = environmentFolder("APPDATA");
     STANDARD_PATH[USER_DOCUMENTS_ROOT].path = documentsFolder();
     initialize_appname();
 }
 
+// The names go in as one folder level each: a class name such as "class lab::Exp<1>" or a
+// name holding ".." must neither make a folder that cannot exist nor point outside these.
+// Without an application-data folder the settings folder is empty too, not a relative one.
 void File::initialize_appname() {
-    STANDARD_PATH[USER_SETTING].path = applicationDataBase + AppInfo::appname + "\\";
-    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + AppInfo::appname + "\\";
-    if (AppInfo::appname == "Stimora" && !AppInfo::expname.empty()) {
-        STANDARD_PATH[USER_SETTING].path += AppInfo::expname + "\\";
-        STANDARD_PATH[USER_DOCUMENTS].path += AppInfo::expname + "\\";
-    }
+    const std::string application = folderLevel(AppInfo::appname);
+    const std::string experiment = AppInfo::appname == "Stimora" ? folderLevel(AppInfo::expname) : "";
+    STANDARD_PATH[USER_SETTING].path = applicationDataBase.empty() ? "" : applicationDataBase + application + experiment;
+    STANDARD_PATH[USER_DOCUMENTS].path = STANDARD_PATH[USER_DOCUMENTS_ROOT].path + application + experiment;
 }
 
 std::string File::convertSeparators(const std::string& path) {

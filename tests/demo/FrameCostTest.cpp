@@ -1,7 +1,7 @@
 // What one frame of each demonstration procedure costs once it runs: heap allocations (none) and
 // the time from the end of one flip to the next flip's overlay, where the procedure computes and
-// draws its frame. A figure on the canvas's overlay list watches every flip and ends the run by
-// throwing once it has seen enough frames.
+// draws its frame. A watch on the canvas's overlay list sees every flip and ends the run once it
+// has seen enough frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,13 +11,11 @@
 #include <new>
 #include <vector>
 
-#include "demo/Quintrel.h"
+#include "demo/WatchedRun.h"
 
 namespace {
 
 std::atomic<long> allocations{0};
-
-struct Enough {};
 
 class FrameWatch : public Stimora::FigureDatum {
 public:
@@ -54,18 +52,10 @@ struct Cost {
     double worstMilliseconds;
 };
 
-// The procedure runs as stimora_main runs it: under the console design on the default canvas.
 Cost frameCost(void (*procedure)(Stimora::Canvas&)) {
-    Stimora::Procedure run;
-    Stimora::Canvas canvas(DW, DH, 32, DFreq, Stimora::Display::primary);
-    FrameWatch watch(canvas, 300);
-    canvas.billboardList.push_back(&watch);
-    run.setDesign(Stimora::Procedure::DEMO);
-    run.setProcedure(procedure);
-    EXPECT_THROW(run.run(canvas), Enough);
-    // The procedure's variables are bound to its locals, which are gone now: the next procedure's
-    // console must not read them.
-    while (Stimora::Independent.size() > 0) delete Stimora::Independent.release(0);
+    WatchedRun run;
+    FrameWatch watch(run.canvas, 300);
+    EXPECT_TRUE(run.run(procedure, watch));
     std::vector<double> times = watch.milliseconds;
     std::sort(times.begin(), times.end());
     return {*std::max_element(watch.allocationsPerFrame.begin(), watch.allocationsPerFrame.end()),

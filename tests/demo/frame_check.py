@@ -5,8 +5,9 @@
       the row of pixels at y = ROW holds exactly COUNT bars between XMIN and XMAX, each WIDTH
       pixels wide, SPACING pixels from one to the next, alternately pure red and pure green
   frame_check.py masked-bars SHOT ROW WIDTH SPACING LEAST XMIN XMAX
-      the same between masks whose last and first pixels are XMIN and XMAX: bars cut by them
-      are left out, and at least LEAST whole bars are there
+      the whole row is black up to XMIN and from XMAX on, where the masks are, and between them
+      the same as above: bars cut by the masks are left out, and at least LEAST whole bars are
+      there
   frame_check.py fixation SHOT
       the white 5 x 5 square covers columns 510..514 and rows 382..386, black around it
   frame_check.py blank-row SHOT ROW XMIN XMAX
@@ -53,16 +54,22 @@ def runs(shot, y, xmin, xmax):
 
 
 def check_bars(shot, row, width, spacing, count, xmin, xmax, masked=False):
-    found = runs(shot, row, xmin, xmax)
     if masked:
+        found = runs(shot, row, 0, shot[0] - 1)
+        beside = [r for r in found if r[0] <= xmin or r[1] >= xmax]
+        if beside:
+            return "row %d: pixels lit where the masks are (up to %d, from %d): %s" % (row, xmin, xmax, beside[:4])
+
         def cut(r):
             return (r[0] == xmin + 1 or r[1] == xmax - 1) and r[1] - r[0] + 1 != width
         found = [r for r in found if not cut(r)]
         if len(found) < count:
             return "row %d: %d whole bars between the masks, expected at least %d: %s" % (
                 row, len(found), count, found[:6])
-    elif len(found) != count:
-        return "row %d: %d bars, expected %d: %s" % (row, len(found), count, found[:6])
+    else:
+        found = runs(shot, row, xmin, xmax)
+        if len(found) != count:
+            return "row %d: %d bars, expected %d: %s" % (row, len(found), count, found[:6])
     for i, (first, last, colour) in enumerate(found):
         if last - first + 1 != width:
             return "row %d: bar %d is %d pixels wide (columns %d..%d), expected %d" % (

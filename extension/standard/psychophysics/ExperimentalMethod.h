@@ -12,7 +12,8 @@ namespace ExperimentalMethods {
 // where the results go.
 class ExperimentalMethod {
 public:
-    std::map<std::string, Variable*> constants;  // keyed by label; the map deletes nothing
+    // In label order; a label given twice keeps both constants. The map deletes nothing.
+    std::multimap<std::string, Variable*> constants;
     Variables independents;
     Variables dependents;  // recorded after each trial
     std::string name;

@@ -30,6 +30,10 @@ void Constant::initialize() {
     if (independents.size() == 0) {
         throw Exception(typeid(*this), "VARIABLE REQUIRED", "No independent variable was set.");
     }
+    // Fewer presentations than one would leave no trial to run or record.
+    if (repeats < 1) {
+        throw Exception(typeid(*this), "VARIABLE REQUIRED", "The number of repeats must be 1 or more.");
+    }
     setAsideConstants();
     int trials = repeats;
     for (int i = 0; i < independents.size(); ++i) trials *= independents[i].getNumberOfLevels();

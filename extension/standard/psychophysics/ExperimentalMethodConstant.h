@@ -32,7 +32,7 @@ private:
     void setConditionOfTrial(int trial);
 
     // The independent variables that became constants: off the list that owned them, and not
-    // owned by the map of constants, which skips a repeated label.
+    // owned by the map of constants.
     std::vector<std::unique_ptr<Variable>> setAside_;
 };
 

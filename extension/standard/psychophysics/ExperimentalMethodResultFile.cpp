@@ -1,6 +1,9 @@
 #include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <string>
 #include <typeinfo>
 
 #include "core/ApplicationInterfaces/Exception.h"
@@ -17,6 +20,26 @@ void writeLabels(std::ostream& out, const Variables& variables) {
 
 void writeCells(std::ostream& out, const Variables& variables, int trial) {
     for (int i = 0; i < variables.size(); ++i) variables[i].to_str_ColumnCell_at(trial, out) << '\t';
+}
+
+bool nameTaken(const std::string& path) {
+    struct stat found;
+    return stat(path.c_str(), &found) == 0;
+}
+
+// The name itself, or, when a file already has it, the first of the name with "_2", "_3", …
+// before its extension that none has: the results of another run are never replaced.
+std::string unusedName(const std::string& path) {
+    const std::string::size_type folderEnd = path.find_last_of("/\\");
+    std::string::size_type extension = path.rfind('.');
+    if (extension == std::string::npos || (folderEnd != std::string::npos && extension < folderEnd)) {
+        extension = path.size();
+    }
+    std::string name = path;
+    for (int n = 2; nameTaken(name); ++n) {
+        name = path.substr(0, extension) + "_" + std::to_string(n) + path.substr(extension);
+    }
+    return name;
 }
 
 }  // namespace
@@ -42,7 +65,8 @@ void ExperimentalMethodResultFile::writeLines(std::ostream& out, const Experimen
     }
 }
 
-void ExperimentalMethodResultFile::write(const std::string& path, const ExperimentalMethod& method, int trials) {
+void ExperimentalMethodResultFile::write(const std::string& requested, const ExperimentalMethod& method, int trials) {
+    const std::string path = unusedName(requested);
     std::ofstream file(path.c_str(), std::ios::out | std::ios::trunc);
     if (!file.is_open()) {
         throw Exception(typeid(method), "FILE ACCESS ERROR", "Failed to open the result file " + path + ".");

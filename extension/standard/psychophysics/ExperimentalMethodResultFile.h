@@ -15,9 +15,10 @@ class ExperimentalMethodResultFile {
 public:
     static void writeLines(std::ostream& out, const ExperimentalMethod& method, int trials);
 
-    // Replaces any file of that name. A file that cannot be opened, or whose lines do not all
-    // reach it, is an error: results must not be lost without a word.
-    static void write(const std::string& path, const ExperimentalMethod& method, int trials);
+    // Never replaces a file: when the name is taken, "_2", "_3", … goes before its extension.
+    // A file that cannot be opened, or whose lines do not all reach it, is an error: results
+    // must not be lost without a word.
+    static void write(const std::string& requested, const ExperimentalMethod& method, int trials);
 };
 
 }  // namespace ExperimentalMethods

@@ -39,11 +39,13 @@ void Procedure::setProcedure(void (*p)(Canvas&)) {
 void Procedure::run() {
     if (procedureKind != 1) return;
     if (design == DEMO) {
-        if (Drawable::prime == Drawable::dummy) {
+        // Until a canvas is the default target (the dummy, or a target of the program's own,
+        // stands in) the console waits on the global billboard, which a canvas made later takes.
+        if (Canvas* canvas = dynamic_cast<Canvas*>(Drawable::prime)) {
+            consolePlacement_.putOn(*canvas, console);
+        } else {
             Drawable::billboard.append(console);
             onGlobalBillboard_ = true;
-        } else {
-            consolePlacement_.putOn(*dynamic_cast<Canvas*>(Drawable::prime), console);
         }
         Mouse::show();
     }

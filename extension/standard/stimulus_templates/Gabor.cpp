@@ -1,5 +1,10 @@
 #include "extension/standard/stimulus_templates/Gabor.h"
 
+#include <cmath>
+#include <typeinfo>
+
+#include "core/ApplicationInterfaces/Exception.h"
+
 namespace Stimora {
 namespace StimulusTemplate {
 
@@ -13,6 +18,7 @@ Gabor& Gabor::setContrast(double contrast) {
 }
 
 Gabor& Gabor::setWavelength(const Length& wavelength) {
+    refuseUnusableWavelength(wavelength);
     this->wavelength = wavelength;
     return *this;
 }
@@ -25,6 +31,15 @@ Gabor& Gabor::setOrientation(const Angle& orientation) {
 Gabor& Gabor::setPhase(const Angle& phase) {
     this->phase = phase;
     return *this;
+}
+
+// The sinusoid's argument is divided by the wavelength: zero, a negative or an unending length
+// would draw stripes of no number as black, and say nothing.
+void Gabor::refuseUnusableWavelength(const Length& wavelength) const {
+    const double inPixels = wavelength.inPixels();
+    if (!(inPixels > 0.0) || !std::isfinite(inPixels)) {
+        throw Exception(typeid(*this), "ARGUMENT ERROR", "The wavelength must be a positive, finite length.");
+    }
 }
 
 Point Gabor::getDatum() const { return Point(x + width * 0.5, y + height * 0.5, 0.0); }

@@ -46,6 +46,10 @@ public:
     Gabor& centering(const Point& p) override;
     // At the stored place, each coordinate truncated to a whole pixel.
     Gabor& draw(Drawable& target) override;
+
+protected:
+    // "ARGUMENT ERROR" unless the wavelength is a positive, finite number of pixels.
+    void refuseUnusableWavelength(const Length& wavelength) const;
 };
 
 }  // namespace StimulusTemplate

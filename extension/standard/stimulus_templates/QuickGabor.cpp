@@ -42,10 +42,13 @@ QuickGabor& QuickGabor::set(double wavelength, double sigma, double contrast, do
 }
 
 // The entry of the new sigma is acquired before the old one is let go, so that setting a patch
-// again with its own sigma keeps the entry built.
+// again with its own sigma keeps the entry built; and before anything is stored, so that a
+// refused wavelength or sigma leaves the patch as it was.
 QuickGabor& QuickGabor::set(const Length& wavelength, const Length& sigma, double contrast, const Angle& orientation,
                             const Angle& phase) {
+    refuseUnusableWavelength(wavelength);
     const double s = sigma.inPixels();
+    const int acquired = acquire(s);
     this->wavelength = wavelength;
     this->contrast = contrast;
     this->orientation = orientation;
@@ -54,7 +57,6 @@ QuickGabor& QuickGabor::set(const Length& wavelength, const Length& sigma, doubl
     x = 0.0;
     y = 0.0;
     width = height = CacheEntry::sideFor(s);
-    const int acquired = acquire(s);
     if (cacheIndex >= 0) releaseCache();
     cacheIndex = acquired;
     return *this;

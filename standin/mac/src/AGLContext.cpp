@@ -54,6 +54,12 @@ GLboolean aglSetCurrentContext(AGLContext ctx) {
     return CGLSetCurrentContext(ctx ? ctx->cgl : nullptr) == kCGLNoError ? GL_TRUE : GL_FALSE;
 }
 
+GLboolean aglGetCGLContext(AGLContext ctx, void** cgl_ctx) {
+    if (!ctx || !cgl_ctx) return GL_FALSE;
+    *cgl_ctx = ctx->cgl;
+    return GL_TRUE;
+}
+
 GLboolean aglSetInteger(AGLContext ctx, GLenum pname, const GLint* params) {
     if (!ctx || pname != AGL_SWAP_INTERVAL) return GL_FALSE;
     return CGLSetParameter(ctx->cgl, kCGLCPSwapInterval, params) == kCGLNoError ? GL_TRUE : GL_FALSE;

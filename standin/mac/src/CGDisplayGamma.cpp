@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "RandRDisplays.h"
 #include "X11ErrorTrap.h"
@@ -28,6 +30,13 @@ double interpolated(const Sample* samples, uint32_t count, double position) {
     return samples[below] + (static_cast<double>(samples[below + 1]) - samples[below]) * fraction;
 }
 
+// With STIMORA_STANDIN_NO_GAMMA set (and not "0"), every display answers as one without a
+// gamma ramp does, so that the refusal of a transfer can be met on Xvfb, which takes every ramp.
+bool rampsWithheld() {
+    const char* withheld = std::getenv("STIMORA_STANDIN_NO_GAMMA");
+    return withheld && *withheld && std::strcmp(withheld, "0") != 0;
+}
+
 // The display's CRTC and its ramp size; kCGErrorSuccess when there is a ramp to work on.
 CGError gammaOf(CGDirectDisplayID id, Display*& x, RRCrtc& crtc, int& size) {
     x = randrConnection();
@@ -35,7 +44,7 @@ CGError gammaOf(CGDirectDisplayID id, Display*& x, RRCrtc& crtc, int& size) {
     ActiveDisplay display;
     if (!findActiveDisplay(x, id, display)) return kCGErrorIllegalArgument;
     crtc = display.crtc;
-    size = XRRGetCrtcGammaSize(x, crtc);
+    size = rampsWithheld() ? 0 : XRRGetCrtcGammaSize(x, crtc);
     return size > 0 ? kCGErrorSuccess : kCGErrorFailure;
 }
 

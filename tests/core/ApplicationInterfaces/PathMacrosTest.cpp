@@ -91,3 +91,43 @@ TEST_F(PathMacros, ExperimentLevelOnlyUnderTheFrameworksName) {
     EXPECT_EQ(folder(File::USER_SETTING).substr(folder(File::USER_SETTING).size() - 9), "Quintrel" + sep);
     EXPECT_EQ(folder(File::USER_DOCUMENTS), folder(File::USER_DOCUMENTS_ROOT) + "Quintrel" + sep);
 }
+
+// Each name is one folder level below the application folders: what no file name keeps and the
+// separators are taken out, and a level of dots alone is left out. The Mac gives the experiment
+// a level in the settings folder only.
+TEST_F(PathMacros, NamesGoInAsOneFolderLevelEach) {
+    const std::string sep = File::convertSeparators("/");
+    File::initialize_appname();
+    const std::string settings = folder(File::USER_SETTING);
+    const std::string base = settings.substr(0, settings.size() - std::string("Stimora").size() - sep.size());
+    struct Case {
+        const char* appname;
+        const char* expname;
+        std::string application;  // the levels expected
+        std::string experiment;
+    } cases[] = {
+        {"Stimora", "class lab::Exp<1>", "Stimora", "class labExp1"},
+        {"Stimora", "lab::Exp<1>", "Stimora", "labExp1"},
+        {"Stimora", "../../../x", "Stimora", "......x"},
+        {"Stimora", "..", "Stimora", ""},
+        {"Stimora", "a/b\\c", "Stimora", "abc"},
+        {"../..", "", "", ""},
+        {"..", "", "", ""},
+        {"My:App?", "Gabor1", "MyApp", ""},
+    };
+    for (Case& c : cases) {
+        if (!c.application.empty()) c.application += sep;
+        if (!c.experiment.empty()) c.experiment += sep;
+        AppInfo::appname = c.appname;
+        AppInfo::expname = c.expname;
+        File::initialize_appname();
+        EXPECT_EQ(folder(File::USER_SETTING), base + c.application + c.experiment) << c.appname << " / " << c.expname;
+#ifdef _WIN32
+        const std::string documentsBelow = c.application + c.experiment;
+#else
+        const std::string documentsBelow = c.application;
+#endif
+        EXPECT_EQ(folder(File::USER_DOCUMENTS), folder(File::USER_DOCUMENTS_ROOT) + documentsBelow)
+            << c.appname << " / " << c.expname;
+    }
+}

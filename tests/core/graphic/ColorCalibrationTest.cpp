@@ -17,9 +17,10 @@ const double infinity = std::numeric_limits<double>::infinity();
 const std::vector<double> linear = {0.0, 1.0};
 const std::vector<double> halfRange = {0.0, 0.5};
 
-// No canvas exists in this program, so a hardware request reaches no display and returns
-// normally: the hardware modes are installed as if the display had taken them. Each test
-// starts from no forced software calibration and no strict matching.
+// No canvas exists in this program, so no display takes a hardware request: the colours are
+// calibrated in software instead, as for a display that refuses the ramp. Each test starts from
+// no forced software calibration and no strict matching. The hardware modes themselves are tried
+// on a display, in the canvas tests.
 class Calibration : public testing::Test {
 protected:
     void SetUp() override {
@@ -43,7 +44,8 @@ void expectStored(const Color& c, double r, double g, double b, double a, const 
     EXPECT_EQ(c.a, a) << name;
 }
 
-std::string kindThrownBy(void (*action)()) {
+template <typename Action>
+std::string kindThrownBy(Action action) {
     try {
         action();
     } catch (const Exception& error) {
@@ -54,17 +56,23 @@ std::string kindThrownBy(void (*action)()) {
 
 }  // namespace
 
-TEST_F(Calibration, HardwareModesWithoutACanvasStoreColoursAsGiven) {
+TEST_F(Calibration, HardwareRequestsWithoutACanvasAreCalibratedInSoftware) {
     Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::GAMMA_VALUE);
-    expectStored(Color(0.25), 0.25, 0.25, 0.25, 1, "gamma value");
-    EXPECT_EQ(Color(0.25).getR(), 0.25);
-    expectStored(Color::gray, 0.5, 0.5, 0.5, 1, "gray under gamma value");
+    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_GAMMA_VALUE);
+    const double corrected = std::pow(0.25, 1 / 2.2);
+    expectStored(Color(0.25), corrected, corrected, corrected, 1, "gamma value");
+    EXPECT_NEAR(Color(0.25).getR(), 0.25, 1e-15);
 
     Color::setGammaTable(halfRange, halfRange, halfRange);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::TABLE);
-    expectStored(Color(0.25, 0.5, 1.0, 0.5), 0.25, 0.5, 1.0, 0.5, "table");
-    expectStored(Color::gray, 0.5, 0.5, 0.5, 1, "gray under table");
+    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
+    expectStored(Color(1.0, 1.0, 1.0, 0.5), 0.5, 0.5, 0.5, 0.5, "table");
+
+    // Strict matching allows the display's ramp alone, and there is none.
+    Color::strict_match = true;
+    const std::string refusal = "API ERROR: Failed to set color calibration table for the video renderer.";
+    EXPECT_EQ(kindThrownBy([] { Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE); }), refusal);
+    EXPECT_EQ(kindThrownBy([] { Color::setGammaTable(linear, linear, linear); }), refusal);
+    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
 }
 
 TEST_F(Calibration, SoftwareGammaValueRoundTrips) {
@@ -286,6 +294,21 @@ TEST_F(Calibration, EmptyTablesAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(Color(1.0).r, 0.5);
 }
 
+TEST_F(Calibration, TableEntriesThatAreNotFiniteAreRefusedBeforeAnythingChanges) {
+    softwareTable(halfRange);
+    const std::string refusal = "ARGUMENT ERROR: Color::setGammaTable: Calibration table entries must be finite.";
+    for (double entry : {notANumber, infinity, -infinity}) {
+        const std::vector<double> bad = {0.0, entry, 1.0};
+        EXPECT_EQ(kindThrownBy([&] { Color::setGammaTable(linear, bad, linear); }), refusal) << entry;
+        const double pointed[] = {entry, 0.5};
+        const double fine[] = {0.0, 1.0};
+        EXPECT_EQ(kindThrownBy([&] { Color::setGammaTable(fine, fine, pointed, 2); }), refusal) << entry;
+    }
+    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
+    expectStored(Color(1.0), 0.5, 0.5, 0.5, 1, "the tables in use");
+    EXPECT_EQ(Color(1.0).getR(), 1.0);
+}
+
 TEST_F(Calibration, StrictRefusalWhileResamplingLeavesEveryChannelAsItWas) {
     softwareTable(halfRange);
     Color::strict_match = true;
@@ -302,8 +325,9 @@ TEST_F(Calibration, StrictMatchingComparesTableSizes) {
     EXPECT_EQ(kindThrownBy([] { Color::setGammaTable(linear, linear, {0.0, 0.5, 1.0}); }),
               "API ERROR: Failed to set color calibration table because table sizes were unmatched between R/G/B "
               "tables.");
-    Color::setGammaTable(halfRange, halfRange, halfRange);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::TABLE) << "the display may take tables under strict matching";
+    // Tables of one size pass that check and go on to the display, which is not there.
+    EXPECT_EQ(kindThrownBy([] { Color::setGammaTable(halfRange, halfRange, halfRange); }),
+              "API ERROR: Failed to set color calibration table for the video renderer.");
 }
 
 TEST_F(Calibration, StrictMatchingAllowsNoSoftwareCalibration) {
@@ -317,41 +341,16 @@ TEST_F(Calibration, StrictMatchingAllowsNoSoftwareCalibration) {
     EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_GAMMA_VALUE);
     expectStored(Color(0.25), 0.5, 0.5, 0.5, 1, "the calibration in use");
     EXPECT_EQ(Color(0.25).getR(), 0.25) << "nor the exponents read back";
-
-    Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::GAMMA_VALUE);
-}
-
-TEST_F(Calibration, ForcedSoftwareGammaUsesTheExponentsInUse) {
-    Color::setGammaValue(2, 2, 2, Color::GAMMA_VALUE);
-    Color::forceSoftwareCalibration(true);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_GAMMA_VALUE);
-    expectStored(Color(0.25), 0.5, 0.5, 0.5, 1, "software gamma 2");
-    Color::forceSoftwareCalibration(false);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::GAMMA_VALUE) << "the display is tried again";
-    expectStored(Color(0.25), 0.25, 0.25, 0.25, 1, "on the display");
 }
 
 TEST_F(Calibration, ForcingSoftwareTablesBackAndForthKeepsTheTables) {
-    Color::setGammaTable({0.1, 0.9}, halfRange, linear);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::TABLE);
-    Color::forceSoftwareCalibration(true);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
+    softwareTable({0.1, 0.9}, halfRange, linear);
     std::vector<Color> before;
     for (int i = 0; i < 256; ++i) before.push_back(Color(i / 255.0));
-    Color::forceSoftwareCalibration(false);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::TABLE);
+    Color::forceSoftwareCalibration(false);  // the display is tried again, and none takes them
+    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
     Color::forceSoftwareCalibration(true);
     for (int i = 0; i < 256; ++i) ASSERT_TRUE(Color(i / 255.0) == before[i]) << i;
-}
-
-TEST_F(Calibration, ForceFlagOfAGammaValueStaysForLaterTables) {
-    Color::setGammaValue(2, 2, 2, Color::SOFTWARE_GAMMA_VALUE);
-    Color::setGammaTable(linear, linear, linear);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::SOFTWARE_TABLE);
-    Color::setGammaValue(2, 2, 2, Color::GAMMA_VALUE);
-    Color::setGammaTable(linear, linear, linear);
-    EXPECT_EQ(Color::getCalibrationMode(), Color::TABLE);
 }
 
 TEST_F(Calibration, GrayIsMidGreyUnderEveryNewMode) {
@@ -365,9 +364,10 @@ TEST_F(Calibration, GrayIsMidGreyUnderEveryNewMode) {
         {"Bits++", [] { Color::setGammaValue(1, 1, 1, Color::BITS_MONO); }, 127 / 255.0, 1.0, 0.0},
         {"software table", [] { Color::setGammaTable(halfRange, halfRange, halfRange); }, 64 / 255.0, 64 / 255.0,
          64 / 255.0},
-        {"table on the display", [] { Color::forceSoftwareCalibration(false); }, 0.5, 0.5, 0.5},
-        {"forced software table", [] { Color::forceSoftwareCalibration(true); }, 64 / 255.0, 64 / 255.0, 64 / 255.0},
-        {"gamma on the display", [] { Color::setGammaValue(2, 2, 2, Color::GAMMA_VALUE); }, 0.5, 0.5, 0.5},
+        {"no display for the table", [] { Color::forceSoftwareCalibration(false); }, 64 / 255.0, 64 / 255.0,
+         64 / 255.0},
+        {"no display for gamma 2", [] { Color::setGammaValue(2, 2, 2, Color::GAMMA_VALUE); }, std::sqrt(0.5),
+         std::sqrt(0.5), std::sqrt(0.5)},
     };
     for (const Case& c : cases) {
         c.change();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,30 @@ TEST(ImageLine, EveryColumnOrRowOfTheWalkGetsOnePixel) {
         {"ends rounded, ties to even", 0.5, 0, 2.5, 0, {"###.", "....", "....", "...."}},
         {"wholly outside", 5, -3, 9, -1, {"....", "....", "....", "...."}},
         {"steep, outside to the left", -3, 0, -2, 3, {"....", "....", "....", "...."}},
+    };
+    for (const Case& c : cases) {
+        Image image = grayImage(4, 4);
+        image.line(c.x1, c.y1, c.x2, c.y2, Color::white);
+        EXPECT_EQ(picture(image), c.expected) << c.name;
+    }
+}
+
+// Ends far beyond what an int holds: the part of the line inside the image is drawn all the
+// same.
+TEST(ImageLine, ALineWithFarEndsDrawsThePartInside) {
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+        Picture expected;
+    } cases[] = {
+        {"flat across", -3e9, 1, 3e9, 1, {"....", "####", "....", "...."}},
+        {"flat, one end far", 2, 2, 1e12, 2, {"....", "....", "..##", "...."}},
+        {"vertical across", 1, -1e10, 1, 1e10, {".#..", ".#..", ".#..", ".#.."}},
+        {"slope 1 across", -1e10, -1e10, 1e10, 1e10, {"#...", ".#..", "..#.", "...#"}},
+        {"steep across", 2, -5e9, 2.4, 5e9, {"..#.", "..#.", "..#.", "..#."}},
+        {"far and wholly outside", 1e10, 0, 2e10, 3, {"....", "....", "....", "...."}},
+        {"not a number", 0, 0, std::nan(""), 3, {"....", "....", "....", "...."}},
+        {"infinite", 0, 1, HUGE_VAL, 1, {"....", "....", "....", "...."}},
     };
     for (const Case& c : cases) {
         Image image = grayImage(4, 4);
@@ -102,4 +127,16 @@ TEST(ImageRect, ARectangleWhollyOutsideEndsWithTheOutOfBoundRefusal) {
               "Out Of Bound Exception: Specified coordinate is out of bound.");
     EXPECT_EQ(thrownText([&] { image.rect(Rectangle(-9, -9, -5, -5), Color::white); }),
               "Out Of Bound Exception: Specified coordinate is out of bound.");
+}
+
+// An image whose set was refused keeps no size: its rectangles are refused and its lines and
+// ovals draw nothing, rather than writing into the buffer it does not have.
+TEST(ImageDrawing, AnImageWhoseSetWasRefusedHasNoPixelsToDrawInto) {
+    Image image;
+    EXPECT_THROW(image.set(46341, 46341, Image::GRAY, Image::BYTE), Stimora::Exception);
+    EXPECT_EQ(thrownText([&] { image.rect(Rectangle(0, 0, 3, 3), Color::white); }),
+              "Out Of Bound Exception: Specified coordinate is out of bound.");
+    image.line(0, 0, 5, 3, Color::white);
+    image.oval(Rectangle(0, 0, 9, 9), Color::white);
+    EXPECT_FALSE(image.hasInstance());
 }

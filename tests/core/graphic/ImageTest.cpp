@@ -98,26 +98,26 @@ TEST(ImageStorage, ANewImageIsOpaqueBlackInEveryFormat) {
     }
 }
 
-TEST(ImageStorage, SetRefusesWhatItCannotHold) {
+// Whatever the checks before the refusal had stored, a refused image is empty, 0 × 0, and
+// every pixel access on it is refused rather than sent into a buffer it does not have.
+TEST(ImageStorage, SetRefusesWhatItCannotHoldAndLeavesTheImageEmpty) {
+    const std::string tooLarge = "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)";
+    const std::string outOfBound = "Out Of Bound Exception: Specified coordinate is out of bound.";
     struct Case {
         const char* name;
         long width, height;
         int comp, prec;
-        const char* error;
-        int widthAfter;
+        std::string error;
     } cases[] = {
-        {"width 0", 0, 5, Image::RGB, Image::BYTE, "FORMAT ERROR: The specified width is illegal", 0},
-        {"height -1", 7, -1, Image::RGB, Image::BYTE, "FORMAT ERROR: The specified height is illegal", 7},
-        {"components 3", 7, 5, 3, Image::BYTE, "FORMAT ERROR: The specified pixel component is illegal", 7},
-        {"components -1", 7, 5, -1, Image::BYTE, "FORMAT ERROR: The specified pixel component is illegal", 7},
-        {"precision 2", 7, 5, Image::RGB, 2, "FORMAT ERROR: The specified precision is illegal", 7},
+        {"width 0", 0, 5, Image::RGB, Image::BYTE, "FORMAT ERROR: The specified width is illegal"},
+        {"height -1", 7, -1, Image::RGB, Image::BYTE, "FORMAT ERROR: The specified height is illegal"},
+        {"components 3", 7, 5, 3, Image::BYTE, "FORMAT ERROR: The specified pixel component is illegal"},
+        {"components -1", 7, 5, -1, Image::BYTE, "FORMAT ERROR: The specified pixel component is illegal"},
+        {"precision 2", 7, 5, Image::RGB, 2, "FORMAT ERROR: The specified precision is illegal"},
         // Counted in an int, 65536 × 65536 × 4 bytes wraps around to 0.
-        {"65536 x 65536 RGBA", 65536, 65536, Image::RGBA, Image::BYTE,
-         "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)", 65536},
-        {"46341 x 46341 grey bytes", 46341, 46341, Image::GRAY, Image::BYTE,
-         "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)", 46341},
-        {"2^28 x 2 RGBA floats", 1L << 28, 2, Image::RGBA, Image::FLOAT,
-         "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)", 1 << 28},
+        {"65536 x 65536 RGBA", 65536, 65536, Image::RGBA, Image::BYTE, tooLarge},
+        {"46341 x 46341 grey bytes", 46341, 46341, Image::GRAY, Image::BYTE, tooLarge},
+        {"2^28 x 2 RGBA floats", 1L << 28, 2, Image::RGBA, Image::FLOAT, tooLarge},
     };
     for (const Case& c : cases) {
         Image image;
@@ -127,11 +127,20 @@ TEST(ImageStorage, SetRefusesWhatItCannotHold) {
                   }),
                   c.error)
             << c.name;
-        EXPECT_EQ(image.width, c.widthAfter) << c.name;
+        EXPECT_EQ(image.width, 0) << c.name;
+        EXPECT_EQ(image.height, 0) << c.name;
         EXPECT_FALSE(image.allocated) << c.name;
         EXPECT_EQ(image.bitmapub, nullptr) << c.name;
         EXPECT_EQ(image.bitmapf, nullptr) << c.name;
         EXPECT_EQ(image.api, nullptr) << c.name;
+
+        EXPECT_EQ(thrownText([&] { image.getPix(0, 0); }), outOfBound) << c.name;
+        EXPECT_EQ(thrownText([&] { image.pix(0, 0, Color::white); }), outOfBound) << c.name;
+        EXPECT_EQ(thrownText([&] { image.alpha(0, 0, 0.5); }), outOfBound) << c.name;
+        image.clear(Color::white);
+        // The image takes a size again as a new one does.
+        image.set(2, 2, Image::GRAY, Image::BYTE);
+        EXPECT_EQ(describe(image.getPix(1, 1)), "(0, 0, 0, 1)") << c.name;
     }
 }
 
@@ -149,6 +158,18 @@ TEST(ImageStorage, AnImageIsSetOnceUntilReleased) {
     image.set(2, 3, Image::GRAY, Image::FLOAT);
     EXPECT_EQ(image.bitmapSize, 6);
     EXPECT_EQ(describe(image.getPix(1, 2)), "(0, 0, 0, 1)");
+}
+
+// The platform object goes with the pixels: the Mac's bitmap context would otherwise draw into a
+// freed buffer, and the next set would make a second object beside it.
+TEST(ImageStorage, ReleasingThePixelsGivesUpThePlatformObject) {
+    Image image(4, 4, Image::RGBA, Image::BYTE);
+    ASSERT_NE(image.api, nullptr);
+    image.releasebitmap();
+    EXPECT_EQ(image.api, nullptr);
+    EXPECT_FALSE(image.hasInstance());
+    image.set(2, 2, Image::RGBA, Image::BYTE);
+    EXPECT_NE(image.api, nullptr);
 }
 
 TEST(ImageStorage, RectangleSizesAreTruncated) {

@@ -50,6 +50,12 @@ TEST(Font, DefaultStandsForThePlatformsFaceAsItIsWhenTheFontIsMade) {
     Font::default_font = saved;
     EXPECT_EQ(early.family[0], saved.family[0]);
     EXPECT_EQ(late.family[0], L"Another Face");
+
+    // A default without a family gives a font without one.
+    Font::default_font.family.clear();
+    Font noFace(12.0, 400, Font::normal, L"default");
+    Font::default_font = saved;
+    EXPECT_TRUE(noFace.family.empty());
 }
 
 TEST(Letters, BeforeAnyCanvasNothingIsRenderedOrMeasured) {

@@ -112,21 +112,69 @@ TEST_F(PngBridge, LoadsEightBitFilesOfOtherWriters) {
     EXPECT_EQ(rowsOf(interlaced)[8][26], samples[8 * 27 + 26]);
 }
 
-// A header may claim a picture larger than an image holds: the image's own refusal comes out,
-// and the file is closed all the same.
-TEST_F(PngBridge, AFileLargerThanAnImageIsRefusedWithTheImageSizeRefusal) {
-    Image(2, 2, Image::GRAY, Image::BYTE).save("small.png");
+namespace {
+
+// A small file of this layout whose header claims another size, its checksum made good.
+void writeClaimingSize(const std::string& name, Image::PixelComponentsCnt comp, unsigned width, unsigned height) {
+    Image(2, 2, comp, Image::BYTE).save("small.png");
     std::string bytes = fileBytes("small.png");
-    const unsigned char size[8] = {0, 0, 0xB5, 0x05, 0, 0, 0xB5, 0x05};  // 46341 × 46341
-    bytes.replace(16, 8, reinterpret_cast<const char*>(size), 8);
+    for (int k = 0; k < 4; ++k) {
+        bytes[16 + k] = static_cast<char>(width >> (24 - 8 * k));
+        bytes[20 + k] = static_cast<char>(height >> (24 - 8 * k));
+    }
     const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17);  // type and data
     for (int k = 0; k < 4; ++k) bytes[29 + k] = static_cast<char>(crc >> (24 - 8 * k));
-    writeFile("huge.png", bytes);
+    writeFile(name, bytes);
+}
+
+}  // namespace
+
+// A header may claim a picture larger than an image holds: the image's own refusal comes out,
+// the image is left empty and the file is closed all the same.
+TEST_F(PngBridge, AFileLargerThanAnImageIsRefusedWithTheImageSizeRefusal) {
+    writeClaimingSize("huge.png", Image::GRAY, 46341, 46341);
     Image image;
     EXPECT_EQ(thrownText([&] { image.load("huge.png"); }),
               "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)");
     EXPECT_FALSE(image.hasInstance());
+    EXPECT_EQ(image.width, 0);
+    EXPECT_EQ(image.height, 0);
+    EXPECT_EQ(thrownText([&] { image.getPix(46340, 46340); }),
+              "Out Of Bound Exception: Specified coordinate is out of bound.");
     EXPECT_TRUE(std::filesystem::remove("huge.png"));
+}
+
+// A header claiming a picture that the rest of the file could not hold even at deflate's
+// tightest packing is refused before the picture's pixels are made: no 1.2 GB are allocated,
+// cleared and left half read.
+TEST_F(PngBridge, AFileTooShortForItsPictureIsRefusedBeforeItsPixelsAreMade) {
+    writeClaimingSize("claims.png", Image::RGB, 20000, 20000);
+    ASSERT_LT(fileBytes("claims.png").size(), 200u);
+    Image image;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(thrownText([&] { image.load("claims.png"); }), "FILE FORMAT ERROR: The requested file is not PNG.");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.5);  // making and clearing the pixels takes seconds
+    EXPECT_FALSE(image.hasInstance());
+    EXPECT_EQ(image.width, 0);
+    EXPECT_TRUE(std::filesystem::remove("claims.png"));
+}
+
+// Pictures that pack tightly still load: a uniform one, close to deflate's limit, and one wider
+// than the million pixels to which libpng holds a side unless told otherwise.
+TEST_F(PngBridge, TightlyPackedAndVeryWidePicturesLoad) {
+    Image(3000, 3000, Image::GRAY, Image::BYTE).save("uniform.png");
+    EXPECT_LT(fileBytes("uniform.png").size(), 9000000u / 500);
+    Image uniform("uniform.png");
+    EXPECT_EQ(uniform.width, 3000);
+    EXPECT_EQ(uniform.height, 3000);
+
+    Image line(1000001, 1, Image::GRAY, Image::BYTE);
+    line.pixDirectFn(line, 1000000, 0, Stimora::Color(1, 1, 1, 1, true));
+    line.save("line.png");
+    Image wide("line.png");
+    EXPECT_EQ(wide.width, 1000001);
+    EXPECT_EQ(bytesAt(wide, 1000000, 0), std::vector<int>{255});
 }
 
 // The bridge asks libpng for no conversion, so only files whose samples are the image's bytes

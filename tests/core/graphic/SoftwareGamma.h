@@ -3,8 +3,8 @@
 
 #include "stimora.h"
 
-// The direct conversion again: no canvas exists in these programs, so a hardware mode is taken
-// as if the display had it, and stores colours as given.
+// Colours stored as given again: no canvas exists in these programs, so no display takes the
+// hardware request, and gamma 1 is calibrated in software, which changes no value.
 inline void restoreDirectCalibration() {
     Stimora::Color::forceSoftwareCalibration(false);
     Stimora::Color::setGammaValue(1, 1, 1, Stimora::Color::GAMMA_VALUE);

@@ -20,6 +20,14 @@ static std::string firstArgument() {
 
 struct Probe {};
 
+// Says so on standard output when the stack unwinds through it, before the entry reports.
+struct Unwinding {
+    ~Unwinding() {
+        std::printf("unwound\n");
+        std::fflush(stdout);
+    }
+};
+
 void stimora_main() {
     using Stimora::Exception;
     using Stimora::File;
@@ -29,6 +37,17 @@ void stimora_main() {
     if (what == "std") throw std::runtime_error("standard failure");
     if (what == "text") throw "plain text";
     if (what == "long") throw Exception(std::string(300, 'x'));
+    if (what == "canvas") {
+        Unwinding unwinding;
+        Stimora::Canvas canvas(64, 48, 0, Stimora::Display::primary);
+        canvas.set(64, 48, 0, Stimora::Display::primary);  // already set: Canvas::Error
+    }
+    if (what == "interval") {
+        Unwinding unwinding;
+        Stimora::Interval unbounded;
+        unbounded.int_floor();  // no whole number below an unbounded side: Interval::TYPES
+    }
+    if (what == "number") throw 42;
     if (what == "paths") {
         for (const File::PATH_ID_STRING& macro : File::STANDARD_PATH) {
             std::printf("%s=%s\n", macro.id.c_str(), macro.path.c_str());

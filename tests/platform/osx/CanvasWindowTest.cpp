@@ -10,6 +10,7 @@
 #include "APICanvasProperties.h"
 #include "core/graphic/OpenGL.h"
 #include "standin/mac/display/XObserver.h"
+#include "support/Framework.h"
 #include "support/Pixels.h"
 
 using Stimora::Canvas;
@@ -129,6 +130,19 @@ TEST(MacCanvasWindow, GammaIsTheMainDisplaysAndComesBackAtClose) {
         ASSERT_EQ(entries, 256u);
         EXPECT_NEAR(red[128], 47908 / 65535.0, 2 / 65535.0);  // (128 / 255)^(1 / 2.2)
         EXPECT_NEAR(blue[128], 47908 / 65535.0, 2 / 65535.0);
+
+        // A display that refuses the next table keeps the one loaded, and the one saved.
+        withholdGammaRamps(true);
+        try {
+            canvas.setGammaValue(1.5, 1.5, 1.5);
+            ADD_FAILURE() << "a withheld ramp was taken";
+        } catch (Stimora::Exception& e) {
+            EXPECT_EQ(e.kind + ": " + e.message, "Gamma Table Error: The display refused the gamma ramp.");
+        }
+        withholdGammaRamps(false);
+        EXPECT_EQ(canvas.api->getGammaMode(), 1);
+        CGGetDisplayTransferByTable(main, 256, red, green, blue, &entries);
+        EXPECT_NEAR(red[128], 47908 / 65535.0, 2 / 65535.0);
     }
     CGGetDisplayTransferByTable(main, 256, red, green, blue, &entries);
     EXPECT_EQ(std::vector<CGGammaValue>(red, red + entries), before);

@@ -3,8 +3,18 @@
 // started at start-up keeps.
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -183,31 +193,110 @@ TEST_F(MacInput, AStoppedListenerSamplesNothingUntilStartedAgain) {
     EXPECT_TRUE(Keyboard::b.pushed());
 }
 
-// The main thread reads and clears pushes and releases as fast as it can while another thread
-// presses and releases a key many times, each time waiting until the listener has seen it: every
-// press and every release is counted exactly once.
-TEST_F(MacInput, EveryPressIsCountedOnceWhileTheMainThreadReads) {
-    const int presses = 150;
+namespace {
+
+// From now on no thread can be made in this process: clone and clone3 fail as when the system
+// has no room for another.
+void refuseNewThreads() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+    };
+    sock_fprog program = {sizeof filter / sizeof filter[0], filter};
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program);
+}
+
+}  // namespace
+
+// In a child process that can make no thread, start-up's request for the listener is refused
+// rather than waited on forever, and the listener is not taken for running.
+TEST_F(MacInput, AListenerWhoseTaskCannotBeMadeIsRefused) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        refuseNewThreads();
+        HumanInterfaceDevice::runningHIDListner = false;  // this process has no listener
+        int status = 1;
+        try {
+            HumanInterfaceDevice::startListener();
+        } catch (const Exception& e) {
+            status = e.to_s().find("[API ERROR] Failed to start the input listener task.") != std::string::npos &&
+                             !HumanInterfaceDevice::runningHIDListner
+                         ? 0
+                         : 2;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    const bool ended = eventually([&] { return waitpid(child, &status, WNOHANG) == child; });
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the start waited for a task that was never made";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: refused otherwise or taken for running";
+}
+
+namespace {
+
+// Another thread presses and releases a key or button from outside `times` times while the main
+// thread asks for pushes and releases as fast as it can, doing `meanwhile` before each question.
+// Each edge waits until the main thread has counted it: two pushes before one question are one
+// recorded push, and a loaded machine may keep the main thread from asking for a while.
+struct Edges {
+    int uncounted = 0;
+    int pushes = 0;
+    int releases = 0;
+};
+
+template <class Input, class Meanwhile>
+Edges countEdges(const std::string& down, const std::string& up, const Input& input, int times, Meanwhile meanwhile) {
     std::atomic<bool> done(false);
-    std::atomic<int> unseen(0);
+    std::atomic<int> pushes(0), releases(0), uncounted(0);
     std::thread typist([&] {
-        for (int i = 0; i < presses; ++i) {
-            std::system("xdotool keydown x");
-            if (!eventually([] { return Keyboard::x.pressed(); })) ++unseen;
-            std::system("xdotool keyup x");
-            if (!eventually([] { return !Keyboard::x.pressed(); })) ++unseen;
+        for (int i = 0; i < times; ++i) {
+            std::system(("xdotool " + down).c_str());
+            if (!eventually([&] { return pushes > i; })) ++uncounted;
+            std::system(("xdotool " + up).c_str());
+            if (!eventually([&] { return releases > i; })) ++uncounted;
         }
         done = true;
     });
-    int pushes = 0, releases = 0;
+    auto ask = [&] {
+        pushes += input.pushed() ? 1 : 0;
+        releases += input.released() ? 1 : 0;
+    };
     while (!done) {
-        pushes += Keyboard::x.pushed() ? 1 : 0;
-        releases += Keyboard::x.released() ? 1 : 0;
+        meanwhile();
+        ask();
     }
     typist.join();
-    pushes += Keyboard::x.pushed() ? 1 : 0;
-    releases += Keyboard::x.released() ? 1 : 0;
-    EXPECT_EQ(unseen, 0);
-    EXPECT_EQ(pushes, presses);
-    EXPECT_EQ(releases, presses);
+    ask();
+    return Edges{uncounted, pushes, releases};
+}
+
+}  // namespace
+
+TEST_F(MacInput, EveryPressIsCountedOnceWhileTheMainThreadReads) {
+    const int presses = 150;
+    const Edges edges = countEdges("keydown x", "keyup x", Keyboard::x, presses, [] {});
+    EXPECT_EQ(edges.uncounted, 0);
+    EXPECT_EQ(edges.pushes, presses);
+    EXPECT_EQ(edges.releases, presses);
+}
+
+// Reading the pointer position refreshes the mouse on the main thread beside the listener: a
+// sample of the button that one of them took earlier must not land after the other's newer one.
+TEST_F(MacInput, EveryClickIsCountedOnceWhileTheMainThreadReadsThePointer) {
+    const int clicks = 200;
+    const Edges edges =
+        countEdges("mousedown 1", "mouseup 1", Mouse::left, clicks, [] { static_cast<void>(static_cast<int>(Mouse::x)); });
+    EXPECT_EQ(edges.uncounted, 0);
+    EXPECT_EQ(edges.pushes, clicks);
+    EXPECT_EQ(edges.releases, clicks);
 }

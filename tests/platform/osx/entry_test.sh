@@ -32,6 +32,24 @@ run text
 expect_eq "text: printed" "plain text" "$out"
 expect_eq "text: alerted" "plain text" "$alert"
 
+# Anything else is caught too, after the stack has unwound (the canvas closed), and named.
+for mode in canvas interval number; do
+  case $mode in
+    canvas) type="Stimora::Canvas::Error" ;;
+    interval) type="Stimora::Interval::TYPES" ;;
+    number) type="int" ;;
+  esac
+  run $mode
+  expect_eq "$mode: alerted" "An exception of type $type ended the program." "$alert"
+  expect_eq "$mode: printed" "An exception of type $type ended the program." "$(grep -v '^unwound$' <<<"$out")"
+  expect_eq "$mode: status" 0 "$status"
+done
+run canvas
+expect_eq "canvas: unwound before it was printed" "unwound" "$(head -n 1 <<<"$out")"
+
+run std
+expect_eq "std: named, with its text" "An exception of type std::runtime_error ended the program: standard failure" "$alert"
+
 run long
 expect_eq "long: printed whole" 300 "$(printf '%s' "$out" | sed 's/.*\] //' | tr -d '\n' | wc -c)"
 expect_eq "long: alert cut to 254" 254 "$(printf '%s' "$alert" | tr -d '\n' | wc -c)"

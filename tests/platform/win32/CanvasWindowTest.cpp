@@ -66,22 +66,45 @@ TEST(WindowsCanvas, WindowedCanvasesLeaveModeAndCursorAlone) {
     EXPECT_EQ(cursorCount(), cursorBefore);
 }
 
-TEST(WindowsCanvas, GammaSettingsReachTheOpenCanvasAndAreUndoneAtClose) {
+// A table of the wrong size is refused before the display is asked; a canvas that is not set
+// asks no display at all.
+TEST(WindowsCanvas, GammaTablesOfTheWrongSizeAreRefusedFirst) {
     Canvas canvas(1024, 768, 32, 60.0, Display::primary);
-    EXPECT_EQ(canvas.api->getGammaMode(), 0);
-    Display::setGammaValue(2.2, 2.2, 2.2);
-    EXPECT_EQ(canvas.api->getGammaMode(), 1);
-    std::vector<double> table(256, 0.5);
-    canvas.setGammaTable(table, table, table);
-    EXPECT_EQ(canvas.api->getGammaMode(), 2);
     std::vector<double> wrong(10, 0.5);
-    EXPECT_THROW(Display::setGammaTable(wrong, wrong, wrong), Exception);
-    EXPECT_EQ(canvas.api->getGammaMode(), 2);
-    canvas.api->restoreGammaRamp();
+    try {
+        Display::setGammaTable(wrong, wrong, wrong);
+        ADD_FAILURE() << "a table of 10 entries was taken";
+    } catch (Exception& e) {
+        EXPECT_EQ(e.kind + ": " + e.message, "Gamma Table Error: Table size is out of order (not 256).");
+    }
     EXPECT_EQ(canvas.api->getGammaMode(), 0);
 
     Canvas unset;
     unset.setGammaValue(0.0, 0.0, 0.0);  // nothing reaches a display
+}
+
+// What closing does with a canvas's context, on a window of the test's own.
+TEST(WindowsCanvas, ReleasingAContextLeavesNoneCurrentAndDeletesIt) {
+    HWND window = CreateWindowExA(0, "STATIC", "context", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    HDC dc = GetDC(window);
+    PIXELFORMATDESCRIPTOR format = {};
+    format.nSize = sizeof format;
+    format.nVersion = 1;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    format.iPixelType = PFD_TYPE_RGBA;
+    format.cColorBits = 32;
+    ASSERT_TRUE(SetPixelFormat(dc, ChoosePixelFormat(dc, &format), &format));
+    HGLRC context = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, context));
+
+    APICanvasProperties::releaseGLContext(window, dc, context);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    HDC again = GetDC(window);
+    EXPECT_FALSE(wglMakeCurrent(again, context)) << "the context was not deleted";
+    ReleaseDC(window, again);
+    DestroyWindow(window);
 }
 
 TEST(WindowsDisplays, RecordsMoveTheirHandle) {

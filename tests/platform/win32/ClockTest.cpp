@@ -49,13 +49,37 @@ TEST_F(WindowsClock, RateKeepsWholeTicksPerMillisecond) {
     EXPECT_GT(second.at_msec(), 1000.0);
 }
 
-TEST_F(WindowsClock, MissingCounterIsReported) {
-    try {
-        Clock::initializeFrom(false, 0);
-        FAIL() << "not refused";
-    } catch (Stimora::Exception& e) {
-        EXPECT_EQ(e.thrower, &typeid(Clock));
-        EXPECT_EQ(e.kind, "HARDWARE NOT SUPPORTED");
-        EXPECT_EQ(e.message, "This computer does not support high-resolution performance counter.");
+// A counter of less than a tick per millisecond is refused as a missing one is: with no whole
+// tick per millisecond every time would read infinite. The rate in use stays.
+TEST_F(WindowsClock, MissingOrSlowCountersAreReported) {
+    struct Case {
+        bool present;
+        int64_t ticksPerSecond;
+    } cases[] = {{false, 0}, {true, 999}, {true, 1}, {true, 0}};
+    for (const Case& c : cases) {
+        Clock::initializeFrom(true, 2000);
+        try {
+            Clock::initializeFrom(c.present, c.ticksPerSecond);
+            ADD_FAILURE() << c.ticksPerSecond << " ticks per second were taken";
+        } catch (Stimora::Exception& e) {
+            EXPECT_EQ(e.thrower, &typeid(Clock));
+            EXPECT_EQ(e.kind, "HARDWARE NOT SUPPORTED");
+            EXPECT_EQ(e.message, "This computer does not support high-resolution performance counter.");
+        }
+        EXPECT_EQ(Clock(6).at_msec(), 3.0) << c.ticksPerSecond;
     }
+    Clock::initializeFrom(true, 1000);
+    EXPECT_EQ(Clock(6).at_msec(), 6.0);
+}
+
+// At one tick per millisecond the milliseconds are the counter itself, which Wine counts in
+// 100 ns steps since the machine started: far beyond what an int holds.
+TEST_F(WindowsClock, CurrentMillisecondsOutgrowAnInt) {
+    Clock::initializeFrom(true, 1000);
+    const double before = Clock().at_msec();
+    const int64_t now = Clock::current_msec();
+    const double after = Clock().at_msec();
+    if (before <= 2147483647.0) GTEST_SKIP() << "the counter is too young to tell";
+    EXPECT_GE(static_cast<double>(now), before);
+    EXPECT_LE(static_cast<double>(now), after);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "APICanvasProperties.h"
@@ -49,16 +50,23 @@ TEST(GammaRamp, FromGammaValues) {
     EXPECT_EQ(ramp[0], 0);
 }
 
-TEST(GammaRamp, OutOfRangeEntriesAreRefusedUnlessTheMatchIsStrict) {
+// A gamma of 0 would leave every entry but the last at 0, and one below 0 or not finite none
+// that is right: each is refused, under strict matching too, so that no channel is blacked out.
+TEST(GammaRamp, GammaValuesThatCannotBeRightAreRefused) {
     uint16_t ramp[3 * n];
-    EXPECT_EQ(refusal([&] { APICanvasProperties::gammaValueRamp(-1.0, 1.0, 1.0, ramp); }),
-              "Gamma Table Error: Out of Range");
-    StrictMatch strict(true);
-    APICanvasProperties::gammaValueRamp(-1.0, 1.0, 1.0, ramp);
-    EXPECT_EQ(ramp[0], 0);     // 0^-1 is infinite: out of range, so 0
-    EXPECT_EQ(ramp[255], 65535);
-    EXPECT_EQ(ramp[128], 0);   // above the range: 0 as well, not 65535
-    EXPECT_EQ(ramp[n + 128], 257 * 128);
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double r, g, b;
+    } cases[] = {{0.0, 1.0, 1.0}, {1.0, -1.0, 1.0}, {1.0, 1.0, notANumber}, {infinity, 1.0, 1.0}, {-infinity, 1, 1}};
+    for (bool strict : {false, true}) {
+        StrictMatch match(strict);
+        for (const Case& c : cases) {
+            EXPECT_EQ(refusal([&] { APICanvasProperties::gammaValueRamp(c.r, c.g, c.b, ramp); }),
+                      "Gamma Table Error: Out of Range")
+                << c.r << " " << c.g << " " << c.b << (strict ? " under strict matching" : "");
+        }
+    }
 }
 
 TEST(GammaRamp, FromTables) {
@@ -76,7 +84,28 @@ TEST(GammaRamp, FromTables) {
                   "Gamma Table Error: Table size is out of order (not 256).")
             << size;
     }
-    std::vector<double> above(n, 1.5);
-    EXPECT_EQ(refusal([&] { APICanvasProperties::gammaTableRamp(above, linear, linear, ramp); }),
+}
+
+// Entries outside 0..65535, and NaN ones, are refused; under strict matching they become 0, on
+// either side.
+TEST(GammaRamp, OutOfRangeTableEntriesAreRefusedUnlessTheMatchIsStrict) {
+    std::vector<double> linear(n), outside(n, 0.5);
+    for (int i = 0; i < n; ++i) linear[i] = i / 255.0;
+    outside[0] = -0.1;
+    outside[1] = 1.5;
+    outside[2] = std::numeric_limits<double>::quiet_NaN();
+    uint16_t ramp[3 * n];
+    EXPECT_EQ(refusal([&] { APICanvasProperties::gammaTableRamp(linear, outside, linear, ramp); }),
               "Gamma Table Error: Out of Range");
+    std::vector<double> notANumber(n, 0.5);
+    notANumber[7] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(refusal([&] { APICanvasProperties::gammaTableRamp(linear, linear, notANumber, ramp); }),
+              "Gamma Table Error: Out of Range");
+    StrictMatch strict(true);
+    APICanvasProperties::gammaTableRamp(linear, outside, linear, ramp);
+    EXPECT_EQ(ramp[n + 0], 0);
+    EXPECT_EQ(ramp[n + 1], 0);  // above the range: 0 as well, not 65535
+    EXPECT_EQ(ramp[n + 2], 0);
+    EXPECT_EQ(ramp[n + 3], 32767);
+    EXPECT_EQ(ramp[255], 65535);
 }

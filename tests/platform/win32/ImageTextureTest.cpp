@@ -56,3 +56,19 @@ TEST_F(ImageTextures, CachingAgainRefreshesTheSameTexture) {
     image.cache(false);
     EXPECT_FALSE(glIsTexture(texture));
 }
+
+TEST_F(ImageTextures, SidesBeyondAnIntAreCountedInSixtyFourBits) {
+    EXPECT_EQ(APIImageProperties::textureSize((1LL << 30) + 1), 1LL << 31);
+    EXPECT_EQ(APIImageProperties::textureSize(2147483647), 1LL << 31);
+}
+
+// Its copy padded to 16384 × 8192 would hold 2 GiB, more than an image holds: the image is
+// drawn from its pixels instead, as one whose texture OpenGL refuses.
+TEST_F(ImageTextures, AnImageWhosePaddedCopyWouldBeTooLargeStaysUncached) {
+    Image large(8193, 4097, Image::RGBA, Image::FLOAT);
+    large.clear(Color(0, 1, 0, 1, true));
+    large.cache(true);
+    EXPECT_FALSE(large.cached);
+    canvas().image(large, 500, 300);
+    EXPECT_EQ(backBuffer().firstDifference(boxOf(500, 300, 1023, 767, Rgba{0, 255, 0, 255})), "");
+}

@@ -16,13 +16,6 @@ Canvas* CanvasSuite::canvas_ = nullptr;
 
 namespace {
 
-void sendButton(DWORD flags) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-}
-
 // Asks until the question answers true; false when it never does within the patience.
 template <class Question>
 bool eventually(Question question, int patienceMs = 5000) {

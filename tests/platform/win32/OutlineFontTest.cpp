@@ -1,6 +1,7 @@
 // Windows outline fonts: the display lists of a letters object, their index arrays, the glyph
 // metrics behind the measure, and the refusal to draw what is not cached.
 #include "APIFontProperties.h"
+#include "OutlineFontRequest.h"
 #include "core/graphic/canvas/CanvasFixture.h"
 
 using namespace Stimora;
@@ -90,14 +91,49 @@ TEST_F(OutlineFonts, DrawingScalesTheEmToTheSize) {
     EXPECT_NEAR(heights[1], 2 * heights[0], 1);
 }
 
-TEST_F(OutlineFonts, AFontWithoutFamilyOrWeightIsMsUiGothicAt400) {
-    Font noFamily;
-    Font noWeight(20.0, 0, Font::normal, L"MS UI Gothic");
-    Letters plain(L"Weight", Font(20.0, 400, Font::normal, L"MS UI Gothic"));
-    Letters fromNoFamily(L"Weight", noFamily);
-    Letters fromNoWeight(L"Weight", noWeight);
-    EXPECT_EQ(fromNoFamily.width, plain.width);
-    EXPECT_EQ(fromNoWeight.width, plain.width);
+// What GDI is asked for. (Under Wine every face and weight measures alike, so the measure
+// alone would not tell.)
+TEST(OutlineFontRequest, AFontWithoutFamilyOrWeightIsMsUiGothicAt400) {
+    struct Case {
+        const char* name;
+        Font font;
+        std::wstring face;
+        LONG height, weight;
+        BYTE italic;
+    } cases[] = {
+        {"no family", Font(), L"MS UI Gothic", 20, 400, 0},
+        {"weight 0", Font(20.0, 0, Font::normal, L"Arial"), L"Arial", 20, 400, 0},
+        {"bold italic", Font(12.5, 700, Font::italic, L"Courier New"), L"Courier New", 12, 700, 1},
+        {"a face longer than the field", Font(20.4, 400, Font::normal, std::wstring(40, L'F')),
+         std::wstring(LF_FACESIZE - 1, L'F'), 20, 400, 0},
+    };
+    for (const Case& c : cases) {
+        const LOGFONTW asked = outlineFontRequest(c.font);
+        EXPECT_EQ(std::wstring(asked.lfFaceName), c.face) << c.name;
+        EXPECT_EQ(asked.lfHeight, c.height) << c.name;
+        EXPECT_EQ(asked.lfWeight, c.weight) << c.name;
+        EXPECT_EQ(asked.lfItalic, c.italic) << c.name;
+        EXPECT_EQ(asked.lfCharSet, DEFAULT_CHARSET) << c.name;
+        EXPECT_EQ(asked.lfQuality, ANTIALIASED_QUALITY) << c.name;
+    }
+}
+
+// The list offsets are unsigned shorts: the glyph after the first 65536 is called from a base
+// of its own, not as the first glyph again. Spaces come first, so only the last glyph inks. The
+// lists move the pen by float translations, 65536 of them, so the glyph lands within a few
+// hundred pixels of the middle of the canvas, where its measure puts it.
+TEST_F(OutlineFonts, ATextLongerThanAnIndexHoldsCallsEachGlyphsOwnList) {
+    Letters capital(L"I", sized(20));
+    Letters text(std::wstring(65536, L' ') + L"I", sized(20));
+    const APIFontProperties& lists = *text.fontProperties[0];
+    ASSERT_EQ(lists.count, 65537);
+    text.setDatum(Point(512 - (text.width - capital.width), 300, 0));
+    text.draw(opaqueWhite, canvas());
+    std::vector<int> ink = backBuffer().boundsNot(black);
+    EXPECT_LE(ink[0], ink[2]) << "no glyph inked";
+    EXPECT_EQ(ink[3], 299);
+    text.fontProperties[0]->release(0);
+    EXPECT_FALSE(lists.cached);
 }
 
 TEST_F(OutlineFonts, TextThatIsNotCachedIsRefused) {

@@ -17,6 +17,19 @@ std::string environment(const char* name) {
 
 std::string folder(int record) { return File::STANDARD_PATH[record].path; }
 
+// An environment variable set, or unset with nullptr, for the while of a test.
+class EnvironmentSet {
+public:
+    EnvironmentSet(const char* name, const char* value) : name_(name), previous_(environment(name)) {
+        SetEnvironmentVariableA(name, value);
+    }
+    ~EnvironmentSet() { SetEnvironmentVariableA(name_, previous_.c_str()); }
+
+private:
+    const char* name_;
+    std::string previous_;
+};
+
 }  // namespace
 
 class WindowsPathMacros : public ::testing::Test {
@@ -80,4 +93,36 @@ TEST_F(WindowsPathMacros, SeparatorsAndCurrentDirectory) {
     EXPECT_EQ(File::getCurrentDirectory() + "\\", folder(File::APP));
     SetCurrentDirectoryA(before.c_str());
     RemoveDirectoryA(fresh.c_str());
+}
+
+// The folders built from the profile and application-data variables: the value however long,
+// and nothing at all when the variable is missing; never the program's own file.
+TEST_F(WindowsPathMacros, FoldersOfMissingOrLongEnvironmentValues) {
+    const std::string longProfile = "C:\\" + std::string(1500, 'p');
+    const std::string longData = "C:\\" + std::string(1500, 'd');
+    struct Case {
+        const char* name;
+        const char* profile;  // nullptr: not set
+        const char* data;
+        std::string home;
+        std::string settings;
+    } cases[] = {
+        {"both missing", nullptr, nullptr, "", ""},
+        {"both longer than a path buffer", longProfile.c_str(), longData.c_str(), longProfile + "\\",
+         longData + "\\Stimora\\"},
+        {"only the profile", "C:\\users\\a", nullptr, "C:\\users\\a\\", ""},
+    };
+    for (const Case& c : cases) {
+        EnvironmentSet profile("USERPROFILE", c.profile);
+        EnvironmentSet data("APPDATA", c.data);
+        File::initialize();
+        EXPECT_EQ(folder(File::USER_HOME), c.home) << c.name;
+        EXPECT_EQ(folder(File::USER_SETTING), c.settings) << c.name;
+        AppInfo::expname = "Gabor1";
+        File::initialize_appname();
+        EXPECT_EQ(folder(File::USER_SETTING), c.settings.empty() ? "" : c.settings + "Gabor1\\") << c.name;
+        AppInfo::expname.clear();
+        EXPECT_EQ(File::decodePath("%USER_HOME%x"), c.home + "x") << c.name;
+    }
+    File::initialize();
 }

@@ -6,12 +6,14 @@ set -u
 probe="$1"
 source "$(dirname "$0")/../../support/script_test.sh"
 
-run_and_answer() {  # mode caption -> sets shown, status
-  local mode="$1" caption="$2" log window
+run_and_answer() {  # mode caption -> sets shown, printed, canvas_windows, status
+  local mode="$1" caption="$2" log out window
   log="$(mktemp)"
-  WINEDEBUG=trace+msgbox wine "$probe" "$mode" >/dev/null 2>"$log" &
+  out="$(mktemp)"
+  WINEDEBUG=trace+msgbox wine "$probe" "$mode" >"$out" 2>"$log" &
   local pid=$!
   window="$(wait_for_window "^${caption}\$" 60)" || { fail "$mode: no box captioned '$caption'"; kill $pid; return; }
+  canvas_windows="$(xdotool search --name '^Stimora Window$' 2>/dev/null | wc -l)"
   # A key press can arrive before the box takes the focus: press again until the box is gone.
   local tries=0
   while kill -0 $pid 2>/dev/null && [ $tries -lt 20 ]; do
@@ -21,7 +23,8 @@ run_and_answer() {  # mode caption -> sets shown, status
   done
   wait_exit $pid 30; status=$?
   shown="$(sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$log" | head -n 1)"
-  rm -f "$log"
+  printed="$(tr -d '\r' <"$out")"
+  rm -f "$log" "$out"
 }
 
 thrower="class Probe"
@@ -41,5 +44,21 @@ expect_eq "std: status" 0 "$status"
 run_and_answer text "Stimora Notification"
 expect_eq "text: the literal" "plain text" "$shown"
 expect_eq "text: status" 0 "$status"
+
+# Anything else is caught too, after the stack has unwound (the canvas window is gone while
+# the box shows), and named.
+run_and_answer canvas "Stimora Notification"
+expect_eq "canvas: named" "An exception of type Stimora::Canvas::Error ended the program." "$shown"
+expect_eq "canvas: unwound" "unwound" "$printed"
+expect_eq "canvas: its window closed before the box" 0 "$canvas_windows"
+expect_eq "canvas: status" 0 "$status"
+
+run_and_answer interval "Stimora Notification"
+expect_eq "interval: named" "An exception of type Stimora::Interval::TYPES ended the program." "$shown"
+expect_eq "interval: unwound" "unwound" "$printed"
+
+run_and_answer number "Stimora Notification"
+expect_eq "number: named" "An exception of type int ended the program." "$shown"
+expect_eq "number: status" 0 "$status"
 
 finish

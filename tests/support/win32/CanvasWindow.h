@@ -22,6 +22,15 @@ inline void sendKey(WORD virtualKey, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
+// A mouse button going down or up (MOUSEEVENTF_LEFTDOWN, …) through the system's input queue,
+// at the cursor.
+inline void sendButton(DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
 inline void dispatchPendingMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);

@@ -44,6 +44,8 @@ GLboolean aglDestroyContext(AGLContext ctx);
 // Attaches the context to a window's port, or detaches it (NULL).
 GLboolean aglSetDrawable(AGLContext ctx, AGLDrawable draw);
 GLboolean aglSetCurrentContext(AGLContext ctx);
+// The CGL context the AGL context stands on: what CGLGetCurrentContext answers while it is current.
+GLboolean aglGetCGLContext(AGLContext ctx, void** cgl_ctx);
 // AGL_SWAP_INTERVAL: as kCGLCPSwapInterval, GL_TRUE only where the server offers swap control.
 GLboolean aglSetInteger(AGLContext ctx, GLenum pname, const GLint* params);
 void aglSwapBuffers(AGLContext ctx);

@@ -175,6 +175,15 @@ TEST_F(BitmapFont, WithoutAWidthTheCanvasEdgeLimitsTheLine) {
               "");
 }
 
+// Room beyond what an int holds is room for any line, not none.
+TEST_F(BitmapFont, RoomBeyondAnIntHoldsTheWholeLine) {
+    EXPECT_EQ(canvas().msg("AB", 100, 50, opaqueWhite, 0, 1e12), 1);
+    EXPECT_EQ(backBuffer().firstDifference(glyphs({{'A', 103, 42}, {'B', 110, 42}}, white, allBlack())), "");
+    // The canvas's edge that far away: the line is drawn, off the canvas.
+    EXPECT_EQ(canvas().msg("AB", -1e12, 50, opaqueWhite, 0, -1.0), 1) << "left aligned";
+    EXPECT_EQ(canvas().msg("AB", 1e12, 50, opaqueWhite, 2, -1.0), 1) << "right aligned";
+}
+
 // With no room at all nothing fits on a line, so nothing is drawn, and the call returns.
 TEST_F(BitmapFont, NoRoomDrawsNothing) {
     struct Case {

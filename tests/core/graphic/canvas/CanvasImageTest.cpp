@@ -111,19 +111,22 @@ TEST_F(CanvasImages, AlphaImagesBlendAndOthersReplace) {
     }
 }
 
-// image × alpha + picture × (1 − alpha) inside the image; the ring around it keeps its colour.
+// image × alpha + picture × (1 − alpha) inside the image, whatever alpha an RGBA image holds
+// itself; the ring around it keeps its colour.
 TEST_F(CanvasImages, ABlendWithOpacityMixesTheImageIntoThePicture) {
     Rectangle background;
     background.set(0, 0, 1023, 767);
-    for (bool cached : {true, false}) {
-        canvas().rect(background, Color(0, 0, 1, 1, true));
-        Image white = filled(30, 20, Image::RGB, whiteDevice);
-        white.move_to(100, 200, 0);
-        white.cache(cached);
-        white.draw(0.5, canvas());
-        EXPECT_EQ(backBuffer().firstDifference(90, 190, 140, 230, [](int x, int y) {
-            return x >= 100 && x < 130 && y >= 200 && y < 220 ? Rgba{128, 128, 255, 255} : Rgba{0, 0, 255, 255};
-        }), "") << (cached ? "cached" : "from pixels");
+    for (Image::PixelComponentsCnt comp : {Image::RGB, Image::RGBA}) {
+        for (bool cached : {true, false}) {
+            canvas().rect(background, Color(0, 0, 1, 1, true));
+            Image white = filled(30, 20, comp, whiteDevice);
+            white.move_to(100, 200, 0);
+            white.cache(cached);
+            white.draw(0.5, canvas());
+            EXPECT_EQ(backBuffer().firstDifference(90, 190, 140, 230, [](int x, int y) {
+                return x >= 100 && x < 130 && y >= 200 && y < 220 ? Rgba{128, 128, 255, 255} : Rgba{0, 0, 255, 255};
+            }), "") << (comp == Image::RGB ? "RGB, " : "RGBA, ") << (cached ? "cached" : "from pixels");
+        }
     }
 }
 
@@ -167,31 +170,38 @@ TEST_F(CanvasImages, ToReadsTheBackBufferIntoAnImage) {
         }
 }
 
-// Under a mask the members show in proportion to the mask's alpha; outside its area they show
-// fully, since the cleared picture is opaque.
+// Under a mask the members show in proportion to the mask's alpha, the mask drawn from its
+// pixels as from its texture; outside its area they show fully, since the cleared picture is
+// opaque.
 TEST_F(CanvasImages, AGroupIsMaskedByAnImage) {
     Rectangle background;
     background.set(0, 0, 1023, 767);
-    canvas().rect(background, Color(0.5, 0.5, 0.5, 1, true));
-    Image mask(100, 50, Image::RGBA, Image::BYTE);
-    mask.clear(Color(0, 0, 0, 0, true));
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 50; ++x) mask.alpha(x, y, 1.0);
-    mask.move_to(100, 100, 0);
-    mask.cache(true);
+    for (bool cached : {true, false}) {
+        canvas().rect(background, Color(0.5, 0.5, 0.5, 1, true));
+        Image mask(100, 50, Image::RGBA, Image::BYTE);
+        mask.clear(Color(0, 0, 0, 0, true));
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) mask.alpha(x, y, x < 25 ? 1.0 : 0.5);
+        mask.move_to(100, 100, 0);
+        mask.cache(cached);
 
-    Shape::Colored<Rectangle> member(201, 151);
-    member.move_to(50, 50, 0);
-    member.fill = whiteDevice;
-    Group group;
-    group.append(member);
-    group.clip(&mask);
-    group.draw(canvas());
-    EXPECT_EQ(backBuffer().firstDifference(0, 0, 300, 250, [](int x, int y) {
-        const bool underMember = x >= 50 && x <= 250 && y >= 50 && y <= 200;
-        const bool maskedOut = x >= 150 && x < 200 && y >= 100 && y < 150;
-        return underMember && !maskedOut ? white : Rgba{128, 128, 128, 255};
-    }), "");
+        Shape::Colored<Rectangle> member(201, 151);
+        member.move_to(50, 50, 0);
+        member.fill = whiteDevice;
+        Group group;
+        group.append(member);
+        group.clip(&mask);
+        group.draw(canvas());
+        EXPECT_EQ(backBuffer().firstDifference(0, 0, 300, 250, [](int x, int y) {
+            const bool underMember = x >= 50 && x <= 250 && y >= 50 && y <= 200;
+            const bool underMask = x >= 100 && x < 200 && y >= 100 && y < 150;
+            if (!underMember) return Rgba{128, 128, 128, 255};
+            if (!underMask) return white;
+            if (x < 125) return white;                    // alpha 1
+            if (x < 150) return Rgba{192, 192, 192, 255};  // alpha 128/255: white over grey 128
+            return Rgba{128, 128, 128, 255};               // alpha 0
+        }), "") << (cached ? "cached" : "from pixels");
+    }
 }
 
 // Mesa has no auxiliary buffers, and a refused GL_AUX1 would leave the upload's draw on the

@@ -4,6 +4,7 @@
 
 #include "APICanvasProperties.h"
 #include "CanvasFixture.h"
+#include "core/graphic/PointerThrow.h"
 
 using namespace Stimora;
 
@@ -220,6 +221,47 @@ TEST_F(MessageCache, DrawsAsTheLettersWould) {
     canvas().clear(Color::black, Canvas::BACK);
     canvas().msg(std::wstring(L"HIT"), 300, 200, opaqueWhite, Letters::RIGHT, -1.0);
     EXPECT_EQ(backBuffer().firstDifference([&](int x, int y) { return direct.at(x, y); }), "");
+}
+
+using TextOnTheCanvasThatDraws = CanvasSuite;
+
+namespace {
+
+// The canvas stays open but is no longer the default target: the dummy, which refuses every
+// drawing, stands in as it does once the default canvas is gone.
+class NotTheDefaultTarget {
+public:
+    explicit NotTheDefaultTarget(Canvas& canvas) : canvas_(canvas) { Canvas::unsetDefaultCanvas(&canvas_); }
+    ~NotTheDefaultTarget() { Canvas::setDefaultCanvas(&canvas_); }
+
+private:
+    Canvas& canvas_;
+};
+
+}  // namespace
+
+// Text is rendered for, and drawn on, the canvas that draws it, whatever the default target.
+TEST_F(TextOnTheCanvasThatDraws, WhenTheDefaultTargetIsNotACanvas) {
+    const std::wstring text = L"LIFT";  // in no message yet
+    for (Letters* cached : canvas().messageCache) ASSERT_NE(cached->str, text);
+    Letters madeOnTheCanvas(text, defaultFont(20));
+    madeOnTheCanvas.setDatum(Point(300, 200, 0));
+    madeOnTheCanvas.draw(opaqueWhite, canvas());
+    const Pixels expected = backBuffer();
+    ASSERT_GT(expected.countNot(black), 0);
+
+    NotTheDefaultTarget notDefault(canvas());
+    ASSERT_EQ(Drawable::prime, Drawable::dummy);
+    canvas().clear(Color::black, Canvas::BACK);
+    EXPECT_EQ(messageThrownAsPointer([&] { madeOnTheCanvas.draw(opaqueWhite, canvas()); }), "(nothing thrown)");
+    EXPECT_EQ(backBuffer().firstDifference([&](int x, int y) { return expected.at(x, y); }), "") << "the letters";
+
+    canvas().clear(Color::black, Canvas::BACK);
+    EXPECT_EQ(messageThrownAsPointer([&] { canvas().msg(text, 300, 200, opaqueWhite, Letters::LEFT, -1.0); }),
+              "(nothing thrown)");
+    EXPECT_EQ(backBuffer().firstDifference([&](int x, int y) { return expected.at(x, y); }), "") << "a message";
+    ASSERT_FALSE(canvas().messageCache.empty());
+    EXPECT_EQ(canvas().messageCache.front()->width, madeOnTheCanvas.width) << "measured on this canvas";
 }
 
 using VsyncBanner = CanvasSuite;

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
+#include "core/devices/RefreshRate.h"
+#include "core/graphic/OpenGL.h"
+#include "core/graphic/PointerThrow.h"
 #include "stimora.h"
 #include "support/Framework.h"
+#include "support/Pixels.h"
 
 using namespace Stimora;
 
@@ -26,6 +33,19 @@ Canvas::Error thrownBySet(Canvas& canvas) {
         return e;
     }
     return Canvas::Error(0);
+}
+
+// What drawing may change of the context current: colour, attribute and matrix stacks, buffers.
+std::vector<double> glState() {
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    GLint attributes, matrices, drawBuffer, readBuffer;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &attributes);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &matrices);
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    return {colour[0], colour[1], colour[2], colour[3], double(attributes), double(matrices), double(drawBuffer),
+            double(readBuffer)};
 }
 
 }  // namespace
@@ -57,6 +77,67 @@ TEST(CanvasLifetime, TheCanvasIsTheDefaultUntilItIsReleased) {
     EXPECT_EQ(Display::the_canvas, nullptr);
     EXPECT_EQ(Drawable::prime, Drawable::dummy);
     EXPECT_FALSE(Drawable::primeIsCanvas());
+}
+
+// A canvas passed by value is a copy, and unset: whatever it is asked to draw or flip is refused
+// as drawing before any canvas is, and the canvas whose context is current keeps its picture and
+// its OpenGL state.
+TEST(CanvasLifetime, AnUnsetCanvasRefusesToDrawAndTouchesNothing) {
+    Canvas canvas(1024, 768, 32, 60.0, Display::primary);
+    const Color grey(0.25, 0.25, 0.25, 1, true);
+    canvas.clear(grey, Canvas::BACK);
+    canvas.pix(5, 5, Color(0.5, 0.5, 0.5, 1, true));
+    const Pixels before(1024, 768);
+    const std::vector<double> stateBefore = glState();
+
+    Canvas copy(canvas);
+    const Color white(1, 1, 1, 1, true);
+    const Stroke stroke(white, 3, 0xFFFF);
+    const Rectangle box(10, 10, 49, 29);
+    Polygon triangle;
+    triangle.append(0, 0, 0).append(20, 0, 0).append(0, 20, 0);
+    Group group;
+    group.append(triangle);
+    Image image(16, 8, Image::RGBA, Image::BYTE);
+    Image readBack;
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    } cases[] = {
+        {"pix", [&] { copy.pix(1, 1, white); }},
+        {"pixels", [&] { const double x[] = {1, 2}, y[] = {1, 2}; copy.pix(2, x, y, white); }},
+        {"line", [&] { copy.line(Line(0, 0, 9, 9), white); }},
+        {"stroked line", [&] { copy.line(0, 0, 9, 9, stroke); }},
+        {"rect", [&] { copy.rect(box, white); }},
+        {"stroked rect", [&] { copy.rect(box, stroke); }},
+        {"ellipse", [&] { copy.ellipse(Ellipse(box), white); }},
+        {"stroked oval", [&] { copy.oval(box, stroke); }},
+        {"polygon", [&] { copy.polygon(triangle); }},
+        {"coloured polygon", [&] { copy.polygon(triangle, white); }},
+        {"stroked polygon", [&] { copy.polygon(triangle, stroke); }},
+        {"clear", [&] { copy.clear(white); }},
+        {"clear both", [&] { copy.clear(Canvas::BOTH); }},
+        {"group", [&] { copy.figures(group); }},
+        {"image", [&] { copy.image(image, 3, 3); }},
+        {"image blend", [&] { copy.image(image, 0.5); }},
+        {"read-back", [&] { copy.to(readBack, box); }},
+        {"copy", [&] { copy.copy(box, Rectangle(60, 60, 99, 79), true, white); }},
+        {"progress bar", [&] { copy.progressbar(0.5); }},
+        {"bitmap text", [&] { copy.msg("AB", 10, 10, white); }},
+        {"outline text", [&] { copy.msg(std::wstring(L"AB"), 10, 10, white, 0, -1.0); }},
+        {"seven segments", [&] { copy.var_("8", 10, 30, white, true); }},
+        {"flip", [&] { copy.flip(1); }},
+        {"flip after", [&] { copy.flipAfter(2); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(messageThrownAsPointer(c.draw),
+                  "Canvas-dependent function was called before the instantiation of Canvas.")
+            << c.name;
+    }
+    EXPECT_TRUE(copy.messageCache.empty());
+    EXPECT_EQ(copy.pendingFrames, 0);
+    EXPECT_EQ(glState(), stateBefore);
+    EXPECT_EQ(Pixels(1024, 768).firstDifference([&](int x, int y) { return before.at(x, y); }), "");
 }
 
 TEST(CanvasLifetime, AnUnavailableModeFailsBeforeAnythingIsSet) {
@@ -94,6 +175,43 @@ TEST(CanvasLifetime, TheGlobalBillboardIsTakenOnlyWhenItHoldsAFigure) {
         EXPECT_EQ(early.draws, before + 1);
         EXPECT_EQ(later.draws, 1);
     }
+    Drawable::billboard.members.clear();
+}
+
+// Windows reports 1 Hz ("hardware default") for the screen under Wine, and a request for rate 0
+// leaves the mode's rate unknown: either way frames are timed at a rate that can be right, and
+// the swaps come at about that rate's frame duration, not once a second or never.
+TEST(CanvasLifetime, AnUnknownRefreshRateTimesFramesByAKnownOne) {
+    Canvas window(320, 200, 0, Display::primary);
+    const double rate = window.getRefreshRate();
+    EXPECT_TRUE(RefreshRate::known(rate)) << rate;
+    EXPECT_EQ(window.frameDuration, 1000.0 / rate);
+    std::vector<double> intervals;
+    for (int i = 0; i < 5; ++i) {
+        Clock previousRequest = window.lastSwapRequest;
+        window.flip(2);
+        intervals.push_back((window.lastSwapRequest - previousRequest).at_msec());
+    }
+    std::sort(intervals.begin(), intervals.end());
+    EXPECT_GE(intervals.front(), 2 * window.frameDuration);
+    EXPECT_LT(intervals[intervals.size() / 2], 2 * window.frameDuration + 200.0);
+
+    Canvas anyRate(1024, 768, 32, 0.0, Display::primary);
+    EXPECT_TRUE(anyRate.isSet);
+    EXPECT_TRUE(RefreshRate::known(anyRate.getRefreshRate())) << anyRate.getRefreshRate();
+    EXPECT_EQ(anyRate.frameDuration, 1000.0 / anyRate.getRefreshRate());
+}
+
+TEST(CanvasLifetime, ACanvasSetAgainDrawsTheGlobalBillboardOncePerFlip) {
+    Tally figure;
+    Drawable::billboard.append(figure);
+    Canvas canvas(320, 200, 0, Display::primary);
+    canvas.release();
+    canvas.set(320, 200, 0, Display::primary);
+    EXPECT_EQ(std::count(canvas.billboardList.begin(), canvas.billboardList.end(), &Drawable::billboard), 1);
+    const int before = figure.draws;
+    canvas.flip(1);
+    EXPECT_EQ(figure.draws, before + 1);
     Drawable::billboard.members.clear();
 }
 

@@ -2,7 +2,11 @@
 // order with the start screen skipped.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -77,8 +81,8 @@ TEST(ConstantOrder, VariablesWithFewerThanTwoLevelsBecomeConstants) {
     EXPECT_EQ(experiment.independents[0].labelText, "Contrast");
     EXPECT_EQ(experiment.independents[1].labelText, "Size");
     ASSERT_EQ(experiment.constants.size(), 2u);
-    EXPECT_EQ(experiment.constants.at("Eyes")->to_str(), "2");
-    EXPECT_EQ(experiment.constants.at("Untouched")->to_str(), "7");
+    EXPECT_EQ(experiment.constants.find("Eyes")->second->to_str(), "2");
+    EXPECT_EQ(experiment.constants.find("Untouched")->second->to_str(), "7");
     EXPECT_EQ(experiment.eyes, 2);
     EXPECT_EQ(experiment.untouched, 7);
 }
@@ -147,4 +151,96 @@ TEST(ExperimentName, IsTheClassNameAsTheWindowsRunTimeTypeInformationReadsIt) {
     experiment.setExpname();
     EXPECT_EQ(experiment.name, "class ThreeByTwo");
     EXPECT_EQ(AppInfo::expname, "class ThreeByTwo");
+}
+
+// Fewer presentations than one are refused before anything is moved or sized.
+TEST(ConstantRefusals, RepeatsBelowOne) {
+    for (int repeats : {0, -1, -1000}) {
+        class Repeated : public ThreeByTwo {
+        public:
+            int times = 1;
+            void declareVariables() override {
+                ThreeByTwo::declareVariables();
+                repeats = times;
+            }
+        } experiment;
+        experiment.times = repeats;
+        try {
+            experiment.initialize();
+            ADD_FAILURE() << "repeats " << repeats << " went on";
+        } catch (const Exception& refusal) {
+            EXPECT_EQ(*refusal.thrower, typeid(Repeated));
+            EXPECT_EQ(refusal.kind, "VARIABLE REQUIRED");
+            EXPECT_EQ(refusal.message, "The number of repeats must be 1 or more.");
+        }
+        EXPECT_EQ(experiment.independents.size(), 4) << repeats;
+        EXPECT_TRUE(experiment.constants.empty()) << repeats;
+        EXPECT_TRUE(experiment.order.empty()) << repeats;
+    }
+}
+
+namespace {
+
+// Constants under one label twice, declared out of label order.
+class SameLabelTwice : public ThreeByTwo {
+public:
+    int left = 1, right = 2, distance = 57;
+    void declareVariables() override {
+        independents.append(right).label("Eye").level(2);
+        independents.append(contrast).label("Contrast").level(10).level(20);
+        independents.append(distance).label("Distance");
+        independents.append(left).label("Eye").level(1);
+        dependents.append(response).label("Response");
+    }
+};
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(ResultFile, EveryConstantIsOnTheThirdLineInLabelOrderRepeatedLabelsKept) {
+    SameLabelTwice experiment;
+    experiment.initialize();
+    EXPECT_EQ(experiment.constants.count("Eye"), 2u);
+    std::ostringstream written;
+    ExperimentalMethodResultFile::writeLines(written, experiment, 0);
+    std::istringstream lines(written.str());
+    std::string line;
+    for (int i = 0; i < 3; ++i) std::getline(lines, line);
+    EXPECT_EQ(line, "Distance\t57;\tEye\t2;\tEye\t1;\t");
+}
+
+// Runs that finish within one second of each other, or ask for one name: each file is kept.
+TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("stimora-names-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(folder / "run.1");
+    struct Case {
+        const char* name;
+        const char* expected[3];
+    } cases[] = {
+        {"results.dat", {"results.dat", "results_2.dat", "results_3.dat"}},
+        {"run.1/plain", {"plain", "plain_2", "plain_3"}},
+        {"a.b.txt", {"a.b.txt", "a.b_2.txt", "a.b_3.txt"}},
+    };
+    for (const Case& c : cases) {
+        ThreeByTwo experiment;
+        experiment.initialize();
+        experiment.execute();
+        const std::filesystem::path asked = folder / c.name;
+        for (int run = 0; run < 3; ++run) {
+            experiment.comment = "run " + std::to_string(run);
+            ExperimentalMethodResultFile::write(asked.string(), experiment, 12);
+        }
+        for (int run = 0; run < 3; ++run) {
+            const std::filesystem::path file = asked.parent_path() / c.expected[run];
+            const std::string contents = contentsOf(file);
+            EXPECT_NE(contents.find("\nrun " + std::to_string(run) + "\r\n"), std::string::npos) << file.string();
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }

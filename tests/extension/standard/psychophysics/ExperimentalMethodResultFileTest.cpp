@@ -56,6 +56,26 @@ public:
     void trial() override { answer = currentTrial * 10; }
 };
 
+namespace lab {
+
+// An experiment class in a namespace, and a template at that: Windows names it
+// "class lab::Contrast<1>". It keeps its results in its own documents folder, which it enters.
+template <int Scale>
+class Contrast : public Constant {
+public:
+    int contrast = 0;
+    int answer = 0;
+
+    void declareVariables() override {
+        independents.append(contrast).label("Contrast").level(10).level(20);
+        dependents.append(answer).label("Answer");
+        File::setCurrentDirectory(File::decodePath("%USER_DOCUMENTS%"), true);
+    }
+    void trial() override { answer = contrast * Scale; }
+};
+
+}  // namespace lab
+
 namespace {
 
 // The bounding box (left, top, right, bottom) of the bright pixels on the screen, read through
@@ -105,6 +125,28 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     return names;
 }
 
+// The user's profile folder, and with it the documents folder, moved for the while of a test.
+class ProfileMovedTo {
+public:
+    explicit ProfileMovedTo(const std::filesystem::path& folder) : previous_(environment("USERPROFILE")) {
+        std::filesystem::create_directories(folder / "Documents");
+        SetEnvironmentVariableA("USERPROFILE", folder.string().c_str());
+        File::initialize();
+    }
+    ~ProfileMovedTo() {
+        SetEnvironmentVariableA("USERPROFILE", previous_.c_str());
+        File::initialize();
+    }
+
+private:
+    static std::string environment(const char* name) {
+        char value[1024] = {0};
+        GetEnvironmentVariableA(name, value, sizeof value);
+        return value;
+    }
+    std::string previous_;
+};
+
 class ConstantRun : public CanvasSuite {
 protected:
     static void SetUpTestSuite() {
@@ -121,6 +163,7 @@ protected:
         HumanInterfaceDevice::initialize();
     }
     void TearDown() override {
+        AppInfo::expname.clear();
         std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -214,4 +257,21 @@ TEST_F(ConstantRun, AResultFileThatCannotBeOpenedIsAnError) {
         EXPECT_EQ(refusal.message, "Failed to open the result file no such folder\\results.dat.");
     }
     EXPECT_TRUE(filesIn(folder_).empty());
+}
+
+// The name goes into the folder as one level without what no folder name holds, so the folder
+// can be made and entered, and the result file lands in it.
+TEST_F(ConstantRun, ANamespacedExperimentKeepsItsResultsInItsDocumentsFolder) {
+    ProfileMovedTo profile(folder_ / "profile");
+    const std::filesystem::path documents = folder_ / "profile" / "Documents" / "Stimora";
+    std::filesystem::create_directories(documents);
+    lab::Contrast<3> experiment;
+    runPushingSpace(experiment);
+    EXPECT_EQ(experiment.name, "class lab::Contrast<3>");
+    ASSERT_TRUE(std::filesystem::is_directory(documents / "class labContrast3"));
+    std::vector<std::string> files = filesIn(documents / "class labContrast3");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(std::regex_match(files[0], std::regex("class labContrast3_20[0-9]{6}_[0-9]{6}\\.dat"))) << files[0];
+    const std::string results = contentsOf(documents / "class labContrast3" / files[0]);
+    EXPECT_EQ(results.substr(0, results.find("TRIAL#")), "class lab::Contrast<3>\r\n\r\n\r\n");
 }

@@ -194,8 +194,37 @@ TEST_F(QuickGaborCache, ASigmaWithoutAWholePixelOfPatchIsRefused) {
         QuickGabor patch;
         EXPECT_EQ(thrownText([&] { patch.set(20, c.sigma, 1.0, 0, 0); }), c.refusal) << c.name;
         EXPECT_EQ(patch.cacheIndex, -1) << c.name;
+        EXPECT_EQ(patch.width, 0) << c.name << ": the refused patch is left as it was";
     }
     EXPECT_EQ(QuickGabor::cache.size(), entriesBefore) << "no entry is left for a refused sigma";
+}
+
+// A wavelength that gives the sinusoid no number is refused before an entry is made, and a
+// patch set or given it again keeps what it had.
+TEST_F(QuickGaborCache, AWavelengthOfNoPositiveFiniteLengthIsRefused) {
+    QuickGabor kept(20, 17.25, 0.5, 30, 0);
+    const int keptIndex = kept.cacheIndex;
+    const size_t entriesBefore = QuickGabor::cache.size();
+    const char* refusal = "ARGUMENT ERROR: The wavelength must be a positive, finite length.";
+    const struct {
+        const char* name;
+        double wavelength;
+    } cases[] = {
+        {"zero", 0.0},
+        {"negative", -20.0},
+        {"not a number", std::numeric_limits<double>::quiet_NaN()},
+        {"unending", std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(thrownText([&] { QuickGabor(c.wavelength, 18.25, 1.0, 0, 0); }), refusal) << c.name;
+        EXPECT_EQ(thrownText([&] { kept.set(c.wavelength, 19.25, 1.0, 0, 0); }), refusal) << c.name;
+        EXPECT_EQ(thrownText([&] { kept.setWavelength(c.wavelength * pixels); }), refusal) << c.name;
+        EXPECT_EQ(kept.wavelength.inPixels(), 20.0) << c.name;
+        EXPECT_EQ(kept.sigma, 17.25) << c.name;
+        EXPECT_EQ(kept.cacheIndex, keptIndex) << c.name;
+    }
+    EXPECT_EQ(QuickGabor::cache.size(), entriesBefore) << "no entry is made for a refused wavelength";
+    EXPECT_EQ(entryOf(kept).references, 1);
 }
 
 TEST_F(QuickGaborCache, ThePeakOfTheWindowIsOne) {
