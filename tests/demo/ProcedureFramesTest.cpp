@@ -54,8 +54,8 @@ const Edges fixation = centred(5, 5, centreX, centreY);
 // columns from ⌈left − 0.125⌉ to ⌈right + 0.875⌉ − 1, rows likewise.
 class Picture {
 public:
-    Picture() : pixels_(DW * DH) { clear(); }
-    void clear() { pixels_.assign(DW * DH, black); }
+    Picture() : pixels_(blank()) {}
+    void clear() { pixels_ = blank(); }
     void rect(const Edges& e, const Rgba& c) {
         const int x0 = std::max(0, static_cast<int>(std::ceil(e.left - 0.125)));
         const int x1 = std::min(DW - 1, static_cast<int>(std::ceil(e.right + 0.875)) - 1);
@@ -65,7 +65,7 @@ public:
             for (int x = x0; x <= x1; ++x) pixels_[y * DW + x] = c;
     }
     void set(int x, int y, const Rgba& c) { pixels_[y * DW + x] = c; }
-    const Rgba& at(int x, int y) const { return pixels_[y * DW + x]; }
+    const std::vector<Rgba>& pixels() const { return pixels_; }
     // Black with the white fixation square, as most frames begin.
     void frameStart() {
         clear();
@@ -73,6 +73,12 @@ public:
     }
 
 private:
+    // Copied rather than filled, since a copy is one block move.
+    static const std::vector<Rgba>& blank() {
+        static const std::vector<Rgba> picture(DW * DH, black);
+        return picture;
+    }
+
     std::vector<Rgba> pixels_;
 };
 
@@ -404,7 +410,7 @@ public:
         }
         model_.nextFrame(expected_);
         const Pixels shot(DW, DH);
-        const std::string difference = shot.firstDifference([this](int x, int y) { return expected_.at(x, y); });
+        const std::string difference = shot.firstDifference(expected_.pixels());
         if (!difference.empty()) stop(difference);
         if (--framesLeft_ == 0) pushNext();
         return *this;

@@ -1,6 +1,7 @@
 #include "support/Pixels.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "core/graphic/OpenGL.h"
@@ -42,6 +43,22 @@ std::string Pixels::firstDifference(int left, int top, int right, int bottom,
 
 std::string Pixels::firstDifference(const std::function<Rgba(int, int)>& expected) const {
     return firstDifference(0, 0, width_ - 1, height_ - 1, expected);
+}
+
+// A row equal byte for byte, alpha too, as nearly every row is, needs no look at its pixels.
+std::string Pixels::firstDifference(const std::vector<Rgba>& expected) const {
+    static_assert(sizeof(Rgba) == 4, "a picture's rows are laid out as the buffer's");
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* got = &bytes_[(height_ - 1 - y) * width_ * 4];
+        const Rgba* want = &expected[y * width_];
+        if (std::memcmp(got, want, width_ * 4) == 0) continue;
+        for (int x = 0; x < width_; ++x, got += 4) {
+            if (got[0] != want[x].r || got[1] != want[x].g || got[2] != want[x].b) {
+                return firstDifference(x, y, x, y, [&](int, int) { return want[x]; });
+            }
+        }
+    }
+    return "";
 }
 
 int Pixels::countNot(const Rgba& background) const {

@@ -29,6 +29,9 @@ public:
                                 const std::function<Rgba(int x, int y)>& expected) const;
     // The same over the whole buffer.
     std::string firstDifference(const std::function<Rgba(int x, int y)>& expected) const;
+    // The same against a whole picture of width × height pixels, rows from the top: a tight loop
+    // for tests that compare every frame.
+    std::string firstDifference(const std::vector<Rgba>& expected) const;
     // The number of pixels of the whole buffer whose colour is not background.
     int countNot(const Rgba& background) const;
     // The bounding box (left, top, right, bottom) of the pixels whose colour is not background.
