@@ -4,11 +4,10 @@
 // process, on the Mac sent to the X screen with xdotool. Each returns once the framework sees
 // the key or button in its new state, so that the push or release waits in the input tables for
 // the next question, whatever the load of the machine.
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "stimora.h"
+#include "support/Eventually.h"
 
 #ifdef _WIN32
 #include "support/win32/CanvasWindow.h"
@@ -29,17 +28,6 @@ inline const NamedKey keys[] = {
     {Stimora::Keyboard::up, 0x26, "Up"},       {Stimora::Keyboard::down, 0x28, "Down"},
     {Stimora::Keyboard::shift, 0x10, "Shift_L"}, {Stimora::Keyboard::spc, 0x20, "space"},
 };
-
-// Asks until the question answers true; false when it never does within ten seconds.
-template <class Question>
-bool eventually(Question question) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!question()) {
-        if (std::chrono::steady_clock::now() > deadline) return question();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
 
 inline const NamedKey& named(const Stimora::Keyboard::Key& key) {
     for (const NamedKey& each : keys) {

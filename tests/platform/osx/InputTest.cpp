@@ -22,23 +22,12 @@
 #include "APIHIDProperties.h"
 #include "APIKeyboardProperties.h"
 #include "stimora.h"
+#include "support/Eventually.h"
 #include "support/osx/HeldInput.h"
 
 using namespace Stimora;
 
 namespace {
-
-// Polls until the condition holds or the patience runs out; a loaded machine only makes the
-// wait longer.
-template <class Condition>
-bool eventually(Condition condition, std::chrono::milliseconds patience = std::chrono::seconds(10)) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return condition();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
 
 // Whatever a test holds down is let go afterwards, even when it fails, so that no key stays
 // down for the next test; edges left over are forgotten before each test.

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "Eventually.h"
+#include "support/Eventually.h"
 #include "XInputTest.h"
 #include "X11Connection.h"
 

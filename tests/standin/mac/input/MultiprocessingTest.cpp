@@ -9,7 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#include "Eventually.h"
+#include "support/Eventually.h"
 
 namespace {
 
