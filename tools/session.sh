@@ -45,6 +45,13 @@ start_xvfb() {
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# Mesa writes compiled shaders to its disk cache from a thread at nice 19, and a program's exit
+# waits for that thread. On a loaded machine it may not run for a second or more: a native
+# program then ends late, and one under Wine is killed by the Wine server, which gives a
+# process half a second after its last Windows thread to be gone (status 137 in place of its
+# own). Nothing of ours gains from the cache.
+export MESA_SHADER_CACHE_DISABLE=true
+
 # make_wine_prefix PREFIX: a Wine prefix made on first use, with no dialogs that would wait for
 # a user.
 make_wine_prefix() {

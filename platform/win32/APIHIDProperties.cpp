@@ -26,7 +26,10 @@ void handle(MSG& message) {
     case WM_CLOSE:
     case WM_QUIT:
         // At once, without destructors: the window is going or gone, and nothing may draw again.
-        ExitProcess(1);
+        // Ending the process outright rather than through ExitProcess also skips the libraries'
+        // exit work, which may wait for a driver's threads: a busy machine cannot hold up the end.
+        TerminateProcess(GetCurrentProcess(), 1);
+        ExitProcess(1);  // reached only if the system refused to end the process outright
     case WM_SYSKEYDOWN:
         if (message.wParam == VK_F4) PostQuitMessage(0);
         break;

@@ -36,6 +36,17 @@ answer_window() {
   xdotool key "$2"
 }
 
+# answer_until_gone PID WINDOW KEY SECONDS: presses the key on the window, again each second,
+# until the process has ended: a key sent before the window takes the focus goes nowhere.
+answer_until_gone() {
+  local deadline=$((SECONDS + $4)) next
+  while kill -0 "$1" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+    answer_window "$2" "$3"
+    next=$((SECONDS + 1))
+    while kill -0 "$1" 2>/dev/null && [ $SECONDS -le $next ]; do sleep 0.1; done
+  done
+}
+
 # wait_exit PID SECONDS: the process's exit status, or 124 (after killing it) on a timeout.
 wait_exit() {
   local pid="$1" deadline=$((SECONDS + $2))

@@ -14,13 +14,7 @@ run_and_answer() {  # mode caption -> sets shown, printed, canvas_windows, statu
   local pid=$!
   window="$(wait_for_window "^${caption}\$" 60)" || { fail "$mode: no box captioned '$caption'"; kill $pid; return; }
   canvas_windows="$(xdotool search --name '^Stimora Window$' 2>/dev/null | wc -l)"
-  # A key press can arrive before the box takes the focus: press again until the box is gone.
-  local tries=0
-  while kill -0 $pid 2>/dev/null && [ $tries -lt 20 ]; do
-    answer_window "$window" Return
-    sleep 1
-    tries=$((tries + 1))
-  done
+  answer_until_gone $pid "$window" Return 60
   wait_exit $pid 30; status=$?
   shown="$(sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$log" | head -n 1)"
   printed="$(tr -d '\r' <"$out")"
