@@ -12,6 +12,12 @@
       the white 5 x 5 square covers columns 510..514 and rows 382..386, black around it
   frame_check.py blank-row SHOT ROW XMIN XMAX
       the row is black between XMIN and XMAX
+  frame_check.py active-row SHOT ROW
+      the variable console's row ROW (0 at the top) is the one in white: the row that the keys
+      change
+  frame_check.py pointer-row SHOT ROW
+      the console's row ROW is the one whose bar has the pointer's colour: the row that the
+      mouse button takes when it goes down
 Prints what it found and exits 1 when the frame is not the one asked for.
 """
 import subprocess
@@ -97,6 +103,33 @@ def check_fixation(shot):
     return None
 
 
+# The variable console in the top-left corner: rows 20 pixels high in a panel 220 wide; a row's
+# bar begins at x = 10 and covers y = 3..15 of the row.
+CONSOLE_ROWS = 15
+CONSOLE_WIDTH = 220
+ROW_HEIGHT = 20
+
+
+def console_rows_where(shot, test):
+    return [row for row in range(CONSOLE_ROWS) if test(row)]
+
+
+def check_active_row(shot, row):
+    def white_in(r):
+        return any(pixel(shot, x, y) == WHITE for y in range(r * ROW_HEIGHT, (r + 1) * ROW_HEIGHT)
+                   for x in range(CONSOLE_WIDTH))
+    found = console_rows_where(shot, white_in)
+    return None if found == [row] else "console rows in white: %s, expected [%d]" % (found, row)
+
+
+def check_pointer_row(shot, row):
+    def pointer_colour(r):
+        red, green, blue = pixel(shot, 10, r * ROW_HEIGHT + 9)
+        return blue >= 170 and red <= 40 and green <= 40
+    found = console_rows_where(shot, pointer_colour)
+    return None if found == [row] else "console rows with the pointer's bar: %s, expected [%d]" % (found, row)
+
+
 def main(argv):
     what, path = argv[1], argv[2]
     shot = load(path)
@@ -111,6 +144,10 @@ def main(argv):
         row, xmin, xmax = numbers
         found = runs(shot, row, xmin, xmax)
         problem = "row %d is not blank: %s" % (row, found[:4]) if found else None
+    elif what == "active-row":
+        problem = check_active_row(shot, *numbers)
+    elif what == "pointer-row":
+        problem = check_pointer_row(shot, *numbers)
     else:
         raise SystemExit("frame_check.py: unknown check " + what)
     print(problem or "ok")

@@ -30,9 +30,11 @@ wait_for_window() {
   return 1
 }
 
-# answer_window ID KEY: focuses the window and presses the key there.
+# answer_window ID KEY: focuses the window (none when ID is empty) and presses the key there.
 answer_window() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  if [ -n "$1" ]; then
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  fi
   xdotool key "$2"
 }
 

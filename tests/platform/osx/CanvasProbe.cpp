@@ -1,9 +1,10 @@
 // A program for the end-to-end canvas test: the demonstration's full-screen canvas with a known
-// picture, flipped frame after frame. With "forever" it runs until it is killed; with a number
-// of seconds it ends by itself after them. It says "drawing" once the first frame is shown.
-#include <chrono>
+// picture, flipped frame after frame. With "forever" it runs until it is killed; given the name
+// of a file, it ends by itself once that file exists. It says "drawing" once the first frame is
+// shown.
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "stimora.h"
@@ -33,18 +34,20 @@ void drawPicture(Canvas& canvas) {
 void stimora_main() {
     const std::string how = AppInfo::argc > 1 ? AppInfo::argv[1] : "";
     const bool forever = how == "forever";
-    const double seconds = forever ? 0 : std::atof(how.c_str());
+    auto toldToEnd = [&] {
+        struct stat file;
+        return !forever && stat(how.c_str(), &file) == 0;
+    };
 
     Canvas canvas(1024, 768, 32, 60.0, Display::primary);
-    const auto start = std::chrono::steady_clock::now();
-    bool told = false;
-    while (forever || std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
+    bool announced = false;
+    while (!toldToEnd()) {
         drawPicture(canvas);
         canvas.flip();
-        if (!told) {
+        if (!announced) {
             std::printf("drawing\n");
             std::fflush(stdout);
-            told = true;
+            announced = true;
         }
     }
 }

@@ -17,6 +17,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# shot_showing NAME CHECK SECONDS: screenshots until CHECK passes on one, for up to SECONDS (the
+# server draws what its clients ask in its own time), then CHECK reports on the last one.
+shot_showing() {
+  local deadline=$((SECONDS + $3))
+  while :; do
+    screenshot "$1"
+    (script_test_failures=0; "$2" "$1" >/dev/null 2>&1; [ $script_test_failures -eq 0 ]) && break
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.1
+  done
+  "$2" "$1"
+}
+
 # A backdrop of a colour the probe never draws shows wherever the screen is not covered. It is
 # a client of its own that stays connected throughout, so that the server does not reset when
 # the probe's connection goes: what the probe leaves behind stays there to be seen.
@@ -79,9 +92,7 @@ expect_uncovered() {  # NAME: the backdrop shows everywhere again
 "$probe" forever >"$work/killed.out" 2>"$work/killed.err" &
 probe_pid=$!
 if wait_for_output "$work/killed.out" drawing 60; then
-  sleep 0.5
-  screenshot running
-  expect_picture running
+  shot_showing running expect_picture 20
 else
   fail "killed run: no frame shown; $(cat "$work/killed.out" "$work/killed.err")"
 fi
@@ -89,17 +100,14 @@ kill -9 "$probe_pid"
 wait "$probe_pid" 2>/dev/null
 expect_eq "killed run: ended by SIGKILL" 137 "$?"
 probe_pid=""
-sleep 0.5
-screenshot killed
-expect_uncovered killed
+shot_showing killed expect_uncovered 20
 
 # A fresh client maps a window and draws in it.
+fresh_client_draws() { expect_eq "fresh client draws" 00ff00 "$(pixel "$1" 60 60)"; }
 xlogo -geometry 100x100+10+10 -bg '#00ff00' -fg '#00ff00' &
 helper_pid=$!
 if wait_for_window '^xlogo$' 20 >/dev/null; then
-  sleep 0.5
-  screenshot fresh
-  expect_eq "fresh client draws" 00ff00 "$(pixel fresh 60 60)"
+  shot_showing fresh fresh_client_draws 20
 else
   fail "fresh client: no window mapped"
 fi
@@ -107,21 +115,19 @@ kill "$helper_pid"
 wait "$helper_pid" 2>/dev/null
 helper_pid=""
 
-# Ending by itself after a few seconds.
-"$probe" 3 >"$work/normal.out" 2>"$work/normal.err" &
+# Ending by itself, once told to: the picture stays until it has been seen.
+"$probe" "$work/stop" >"$work/normal.out" 2>"$work/normal.err" &
 probe_pid=$!
 if wait_for_output "$work/normal.out" drawing 60; then
-  sleep 0.5
-  screenshot normal
-  expect_picture normal
+  shot_showing normal expect_picture 20
 else
   fail "normal run: no frame shown; $(cat "$work/normal.out" "$work/normal.err")"
 fi
+touch "$work/stop"
 wait_exit "$probe_pid" 90
 expect_eq "normal run: exit status" 0 "$?"
 probe_pid=""
 expect_eq "normal run: no alert" "" "$(grep StandardAlert "$work/normal.err")"
-screenshot ended
-expect_uncovered ended
+shot_showing ended expect_uncovered 20
 
 finish
