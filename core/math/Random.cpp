@@ -5,7 +5,7 @@
 
 #include <dSFMT.h>
 
-#include "core/ApplicationInterfaces/Exception.h"
+#include "core/math/RandomRange.h"
 
 namespace Stimora {
 
@@ -15,12 +15,6 @@ const int mersenneExponent = 19937;
 
 double draw() { return dsfmt_gv_genrand_close_open(); }
 
-double checkedSpan(double min, double max) {
-    double span = max - min;
-    if (span < 0) throw Exception("min exceeds max in random(min, max)");
-    return span;
-}
-
 }  // namespace
 
 double random() { return draw(); }
@@ -29,10 +23,7 @@ double random(double x) { return draw() * x; }
 
 int random(int n) { return static_cast<int>(draw() * n); }
 
-double random(double min, double max) {
-    double span = checkedSpan(min, max);
-    return min + span * draw();
-}
+double random(double min, double max) { return RandomRange(min, max).at(draw()); }
 
 void random(double* values, int count) {
     for (int i = 0; i < count; ++i) values[i] = draw();
@@ -43,8 +34,8 @@ void random(double* values, int count, double x) {
 }
 
 void random(double* values, int count, double min, double max) {
-    double span = checkedSpan(min, max);
-    for (int i = 0; i < count; ++i) values[i] = min + span * draw();
+    const RandomRange range(min, max);
+    for (int i = 0; i < count; ++i) values[i] = range.at(draw());
 }
 
 void randomize(int seed) {

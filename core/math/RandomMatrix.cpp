@@ -1,8 +1,8 @@
 #include "core/math/RandomMatrix.h"
 
-#include "core/ApplicationInterfaces/Exception.h"
 #include "core/math/MatrixStorage.h"
 #include "core/math/Random.h"
+#include "core/math/RandomRange.h"
 
 namespace Stimora {
 
@@ -17,9 +17,8 @@ void random(Matrix& m, double x) {
 void random(Matrix& m, double min, double max) {
     // The matrix is asked for its storage before the bounds are checked.
     MatrixStorage storage(m);
-    double span = max - min;
-    if (span < 0) throw Exception("min exceeds max in random(min, max)");
-    forEachElement(m, [min, span](double& element) { element = min + span * random(); });
+    const RandomRange range(min, max);
+    forEachElement(m, [&range](double& element) { element = range.at(random()); });
 }
 
 }  // namespace Stimora

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <typeinfo>
 
 #include "core/math/MatrixTesting.h"
@@ -71,6 +72,8 @@ TEST(RandomMatrix, RefusalsComeBeforeAnyDraw) {
     EXPECT_EQ(bounds.message, "min exceeds max in random(min, max)");
     EXPECT_EQ(bounds.kind, "");
     EXPECT_EQ(bounds.thrower, &typeid(Exception));
+    EXPECT_EQ(refusal([&] { Stimora::random(m, std::nan(""), 2.0); }).message, bounds.message);
+    EXPECT_EQ(refusal([&] { Stimora::random(m, 0.0, INFINITY); }).message, "infinite bound in random(min, max)");
     EXPECT_EQ(valuesOf(m), (Values{{7, 7}}));
 
     // Without storage the matrix's own error comes first, even with bounds the wrong way round.
