@@ -113,6 +113,13 @@ TEST(Interval, WholeNumbersWithADefault) {
     1.0 <= rng;
     EXPECT_EQ(rng.int_floor(), 1);
     EXPECT_EQ(rng.int_ceil(10), 10);
+    // A default at an open bound is outside the range; at a closed one, inside.
+    1.0 < rng < 4.0;
+    EXPECT_EQ(rng.int_floor(1), 2);
+    EXPECT_EQ(rng.int_ceil(4), 3);
+    1.0 <= rng <= 4.0;
+    EXPECT_EQ(rng.int_floor(1), 1);
+    EXPECT_EQ(rng.int_ceil(4), 4);
 }
 
 TEST(Interval, UnusableBoundsThrowTheirKind) {

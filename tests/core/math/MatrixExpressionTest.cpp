@@ -175,6 +175,41 @@ TEST_F(MatrixExpressionTest, SlicesAreClampedToTheMatrix) {
     EXPECT_EQ(valuesOf(inner(2.0 <= r <= 3.0, 1.0 <= c <= 2.0)), (Values{{32, 33}, {42, 43}}));
 }
 
+// A bound at a whole number is that index when closed and stops short of it when open, on
+// either side, and at the matrix's own last index too: there the clamp must not reopen it.
+TEST_F(MatrixExpressionTest, SliceBoundsAtWholeNumbersTakeOrLeaveThatIndex) {
+    struct Case {
+        const char* name;
+        void (*range)(Interval&);
+        std::vector<int> indexes;
+    } cases[] = {
+        {"< 4, the last index", [](Interval& i) { i < 4.0; }, {1, 2, 3}},
+        {"<= 4, the last index", [](Interval& i) { i <= 4.0; }, {1, 2, 3, 4}},
+        {"< 3", [](Interval& i) { i < 3.0; }, {1, 2}},
+        {"<= 3", [](Interval& i) { i <= 3.0; }, {1, 2, 3}},
+        {"(1, 4)", [](Interval& i) { 1.0 < i < 4.0; }, {2, 3}},
+        {"[1, 4]", [](Interval& i) { 1.0 <= i <= 4.0; }, {1, 2, 3, 4}},
+        {"(2, 4]", [](Interval& i) { 2.0 < i <= 4.0; }, {3, 4}},
+        {"[2, 4)", [](Interval& i) { 2.0 <= i < 4.0; }, {2, 3}},
+        {"> 1", [](Interval& i) { i > 1.0; }, {2, 3, 4}},
+        {"(0, 5)", [](Interval& i) { 0.0 < i < 5.0; }, {1, 2, 3, 4}},
+    };
+    for (const Case& k : cases) {
+        Values rows, cols(1);
+        for (int index : k.indexes) {
+            rows.push_back({10.0 * index + 1});
+            cols[0].push_back(10.0 + index);
+        }
+        k.range(r);
+        EXPECT_EQ(valuesOf(M(r, 1)), rows) << k.name << " as rows";
+        k.range(c);
+        EXPECT_EQ(valuesOf(M(1, c)), cols) << k.name << " as columns";
+        k.range(r);
+        k.range(c);
+        EXPECT_EQ(valuesOf(M(r, c)).size(), k.indexes.size()) << k.name << " as a block";
+    }
+}
+
 TEST_F(MatrixExpressionTest, SlicesWithBoundsBeyondIntAreClampedOrEmpty) {
     EXPECT_EQ(valuesOf(M(-1e10 <= r <= 1e10, 3e9 >= c >= 4.0)), (Values{{14}, {24}, {34}, {44}}));
     EXPECT_EQ(valuesOf(M(-INFINITY <= r <= 1.0, 1.0 <= c <= INFINITY)), (Values{{11, 12, 13, 14}}));
