@@ -8,6 +8,7 @@
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/graphic/Drawable.h"
 #include "core/graphic/ImageManipulator.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 
@@ -193,8 +194,10 @@ void Image::allocate(long width, long height, PixelComponentsCnt comp, PixelComp
 
 Image& Image::set(long width, long height, PixelComponentsPrecision prec) { return set(width, height, RGB, prec); }
 
+// A size that is not a number comes to 0 and one beyond int to the largest int, so that each is
+// refused as the sizes it stands for are: an illegal width or height, or more than an image holds.
 Image& Image::set(const Rectangle& r, PixelComponentsCnt comp, PixelComponentsPrecision prec) {
-    return set(static_cast<long>(r.getWidth()), static_cast<long>(r.getHeight()), comp, prec);
+    return set(saturatedInt(r.getWidth()), saturatedInt(r.getHeight()), comp, prec);
 }
 
 Image& Image::set(const Rectangle& r, PixelComponentsPrecision prec) { return set(r, RGB, prec); }

@@ -88,8 +88,10 @@ int ImageManipulator::tableIndex(Image::PixelComponentsCnt comp, Image::PixelCom
 int ImageManipulator::pix_offset(const Image& image, int x, int y) {
     if (!image.allocated) refuseCoordinate();
     if (x < 0 || x > image.width - 1) refuseCoordinate();
+    // y is checked before the row is counted from it, which for a y far from the image would
+    // overflow.
+    if (y < 0 || y > image.height - 1) refuseCoordinate();
     const int row = image.height - 1 - y;  // rows are stored bottom-up
-    if (row < 0 || row > image.height - 1) refuseCoordinate();
     return x * Image::PixCompSize_[image.pixcomp] + image.lineValue * row;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -129,6 +130,8 @@ TEST(ImagePixels, EveryAccessOutsideTheImageIsRefused) {
         {"pix at the width", [&] { image.pix(4, 0, c); }},
         {"pix at the height", [&] { image.pix(0, 3, c); }},
         {"pix above the image", [&] { image.pix(0, -1, c); }},
+        {"pix at the smallest int", [&] { image.pix(0, INT_MIN, c); }},
+        {"getPix at the largest int", [&] { image.getPix(INT_MAX, INT_MAX); }},
         {"direct write at the height", [&] { image.pixDirectFn(image, 3, 3, c); }},
         {"alpha at the width", [&] { image.alpha(4, 2, 0.5); }},
         {"alpha of an RGB image outside it", [&] { rgb.alpha(0, 3, 0.5); }},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,6 +183,37 @@ TEST(ImageStorage, RectangleSizesAreTruncated) {
     EXPECT_EQ(rgb.pixcomp, Image::RGB);
     EXPECT_EQ(rgb.pixprec, Image::FLOAT);
     EXPECT_EQ(rgb.area.getLeft(), 0);  // placed at the origin, whatever the rectangle's place
+}
+
+// Sizes with no whole number of pixels in an int are refused as the sizes they stand for.
+TEST(ImageStorage, RectangleSizesThatAreNoNumberOrBeyondIntAreRefused) {
+    const std::string tooLarge = "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)";
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        double left, top, right, bottom;
+        std::string error;
+    } cases[] = {
+        {"NaN right", 0, 0, nan, 10, "FORMAT ERROR: The specified width is illegal"},
+        {"NaN left", nan, 0, 3, 10, "FORMAT ERROR: The specified width is illegal"},
+        {"NaN bottom", 0, 0, 10, nan, "FORMAT ERROR: The specified height is illegal"},
+        {"width 1e30", 0, 0, 1e30, 10, tooLarge},
+        {"height 1e30", 0, 0, 10, 1e30, tooLarge},
+        {"infinite width", -INFINITY, 0, 10, 10, tooLarge},
+        {"width of int's largest", 0, 0, 2147483646, 0, tooLarge},
+    };
+    for (const Case& c : cases) {
+        Rectangle r;
+        r.left = c.left;
+        r.top = c.top;
+        r.right = c.right;
+        r.bottom = c.bottom;
+        Image image;
+        EXPECT_EQ(thrownText([&] { image.set(r, Image::GRAY, Image::BYTE); }), c.error) << c.name;
+        EXPECT_FALSE(image.allocated) << c.name;
+        EXPECT_EQ(thrownText([&] { Image made(r, Image::RGB, Image::BYTE); }), c.error) << c.name;
+        EXPECT_EQ(thrownText([&] { Image made(r, Image::FLOAT); }), c.error) << c.name;
+    }
 }
 
 TEST(ImageStorage, CopiesOwnTheirPixels) {
