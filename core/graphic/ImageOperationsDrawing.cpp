@@ -49,6 +49,23 @@ bool clipToReach(double& x1, double& y1, double& x2, double& y2) {
     return true;
 }
 
+// The rectangle that an oval or a filled rectangle is read as: its edges in order, whichever way
+// round they were given, as its size |right − left| + 1 is the same either way; false when an
+// edge is not a number, for such a rectangle bounds nothing.
+bool readInOrder(const Rectangle& r, Rectangle& edges) {
+    if (std::isnan(r.left) || std::isnan(r.top) || std::isnan(r.right) || std::isnan(r.bottom)) return false;
+    edges.set(r);
+    return true;
+}
+
+bool reachesAnInfinity(const Rectangle& r) {
+    return std::isinf(r.left) || std::isinf(r.top) || std::isinf(r.right) || std::isinf(r.bottom);
+}
+
+bool overlaps(const Rectangle& r, const Rectangle& area) {
+    return r.left <= area.right && r.right >= area.left && r.top <= area.bottom && r.bottom >= area.top;
+}
+
 }  // namespace
 
 // One pixel per column of a flat line and per row of a steep one, so the line has no gaps;
@@ -81,13 +98,21 @@ void Image::line(double x1, double y1, double x2, double y2, const Color& c) {
 void Image::line(const Point& p1, const Point& p2, const Color& c) { line(p1.x, p1.y, p2.x, p2.y, c); }
 
 // Row by row; the right end of each row mirrors the rounded left end about the centre, so the
-// oval is symmetric whatever the rounding did.
+// oval is symmetric whatever the rounding did. An oval reaching to an infinity has no centre of
+// its own: it is the one inscribed in what the image shows of its rectangle, as a filled
+// rectangle reaching there is cut to the image.
 void Image::oval(const Rectangle& r, const Color& c) {
-    const double cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    const double hh = r.getHeight() / 2;
-    const double q = r.getWidth() / r.getHeight();
-    const int first = r.top < 0 ? 0 : Math::round(r.top);
-    const int last = r.bottom > height - 1 ? height - 1 : Math::round(r.bottom);
+    Rectangle edges;
+    if (!readInOrder(r, edges)) return;
+    if (reachesAnInfinity(edges)) {
+        if (!overlaps(edges, localarea)) return;
+        edges.clip(localarea);
+    }
+    const double cx = (edges.left + edges.right) / 2, cy = (edges.top + edges.bottom) / 2;
+    const double hh = edges.getHeight() / 2;
+    const double q = edges.getWidth() / edges.getHeight();
+    const int first = edges.top < 0 ? 0 : Math::round(edges.top);
+    const int last = edges.bottom > height - 1 ? height - 1 : Math::round(edges.bottom);
     for (int y = first; y <= last; ++y) {
         const double t = (y - cy) / hh;
         const double w = std::sqrt(1 - t * t) * hh * q;
@@ -97,8 +122,11 @@ void Image::oval(const Rectangle& r, const Color& c) {
     }
 }
 
+// Ordered before it is cut to the image: cut first, a reversed rectangle would be cut by the
+// wrong edges, (70, 70)–(8, 8) on a 64 × 64 image keeping 8 … 70 and running past the image.
 void Image::rect(const Rectangle& r, const Color& c) {
-    Rectangle inside = r;
+    Rectangle inside;
+    if (!readInOrder(r, inside)) return;
     inside.clip(localarea);
     const int top = Math::round(inside.top), bottom = Math::round(inside.bottom);
     const int left = Math::round(inside.left), right = Math::round(inside.right);

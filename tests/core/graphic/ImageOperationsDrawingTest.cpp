@@ -18,6 +18,20 @@ typedef std::vector<std::string> Picture;
 
 Image grayImage(int width, int height) { return Image(width, height, Image::GRAY, Image::BYTE); }
 
+// A rectangle with these edges as they stand, in whatever order or of whatever value: the
+// constructors refuse what these tests need.
+Rectangle edges(double left, double top, double right, double bottom) {
+    Rectangle r;
+    r.left = left;
+    r.top = top;
+    r.right = right;
+    r.bottom = bottom;
+    return r;
+}
+
+const double noNumber = std::nan("");
+const double inf = INFINITY;
+
 }  // namespace
 
 TEST(ImageLine, EveryColumnOrRowOfTheWalkGetsOnePixel) {
@@ -127,6 +141,57 @@ TEST(ImageRect, ARectangleWhollyOutsideEndsWithTheOutOfBoundRefusal) {
               "Out Of Bound Exception: Specified coordinate is out of bound.");
     EXPECT_EQ(thrownText([&] { image.rect(Rectangle(-9, -9, -5, -5), Color::white); }),
               "Out Of Bound Exception: Specified coordinate is out of bound.");
+}
+
+// Both read a rectangle as its size |right − left| + 1 implies, whichever way round its edges
+// are, and one reaching to an infinity as the part of it that the image shows.
+TEST(ImageOvalAndRect, ReadReversedAndInfiniteRectanglesAsTheRectangleTheyCover) {
+    struct Case {
+        const char* name;
+        Rectangle given, readAs;
+    } cases[] = {
+        {"reversed", edges(6, 5, 1, 0), edges(1, 0, 6, 5)},
+        {"reversed across only", edges(6, 0, 1, 5), edges(1, 0, 6, 5)},
+        {"reversed, past the edges", edges(12, 9, 2, 1), edges(2, 1, 12, 9)},
+        {"infinite all round", edges(-inf, -inf, inf, inf), edges(0, 0, 7, 5)},
+        {"a band across", edges(-inf, 1, inf, 3), edges(0, 1, 7, 3)},
+        {"from a corner on", edges(2, 2, inf, inf), edges(2, 2, 7, 5)},
+        {"a band across, reversed", edges(inf, 3, -inf, 1), edges(0, 1, 7, 3)},
+    };
+    for (const Case& c : cases) {
+        Image oval = grayImage(8, 6), ovalRead = grayImage(8, 6);
+        oval.oval(c.given, Color::white);
+        ovalRead.oval(c.readAs, Color::white);
+        EXPECT_EQ(picture(oval), picture(ovalRead)) << c.name;
+        EXPECT_NE(picture(oval), picture(grayImage(8, 6))) << c.name << ": the oval drew nothing";
+        Image rect = grayImage(8, 6), rectRead = grayImage(8, 6);
+        rect.rect(c.given, Color::white);
+        rectRead.rect(c.readAs, Color::white);
+        EXPECT_EQ(picture(rect), picture(rectRead)) << c.name;
+    }
+    // On the image's own size the oval is its inscribed one.
+    Image whole = grayImage(10, 10);
+    whole.oval(edges(-inf, -inf, inf, inf), Color::white);
+    EXPECT_EQ(picture(whole), (Picture{"..######..", ".########.", "##########", "##########", "##########",
+                                       "##########", "##########", "##########", ".########.", "..######.."}));
+}
+
+TEST(ImageOvalAndRect, RectanglesWithAnEdgeThatIsNoNumberDrawNothing) {
+    const double n = noNumber;
+    const Rectangle unbounded[] = {edges(n, 0, 5, 5), edges(0, n, 5, 5), edges(0, 0, n, 5),
+                                   edges(0, 0, 5, n), edges(n, n, n, n), edges(-inf, n, inf, 5)};
+    for (const Rectangle& r : unbounded) {
+        Image image = grayImage(8, 6);
+        image.oval(r, Color::white);
+        image.rect(r, Color::white);
+        EXPECT_EQ(picture(image), picture(grayImage(8, 6)))
+            << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
+    }
+    // An oval whose rectangle lies at an infinity on both sides of one axis lies beyond the image.
+    Image beyond = grayImage(8, 6);
+    beyond.oval(edges(inf, 0, inf, 5), Color::white);
+    beyond.oval(edges(0, -inf, 5, -inf), Color::white);
+    EXPECT_EQ(picture(beyond), picture(grayImage(8, 6)));
 }
 
 // An image whose set was refused keeps no size: its rectangles are refused and its lines and
