@@ -2,6 +2,7 @@
 
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/graphic/Image.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 
@@ -37,16 +38,22 @@ Image& Image::difference(const Image& other) {
     return *this;
 }
 
-// Mixed into the target by the source's alpha, as a figure drawn over it would be.
+// Mixed into the target by the source's alpha, as a figure drawn over it would be. Within one
+// image the pixels are read from a copy, so that none is read after the copy has written it.
 void Image::to(const Rectangle& source, Image& target, Rectangle target_area) const {
+    if (&target == this) {
+        Image(*this).to(source, target, target_area);
+        return;
+    }
     Rectangle from = source;
     from.clip(localarea);
     target_area.clip(target.localarea);
     if (from.getWidth() != target_area.getWidth() || from.getHeight() != target_area.getHeight()) {
         throw new Exception("Image.to: source area does not match target area.");
     }
-    const int sx = static_cast<int>(from.left), sy = static_cast<int>(from.top);
-    const int tx = static_cast<int>(target_area.left), ty = static_cast<int>(target_area.top);
+    // An area that the clip left beyond int lies outside its image: its first pixel is refused.
+    const int sx = saturatedInt(from.left), sy = saturatedInt(from.top);
+    const int tx = saturatedInt(target_area.left), ty = saturatedInt(target_area.top);
     for (int k = 0; k < from.getHeight(); ++k)
         for (int j = 0; j < from.getWidth(); ++j) target.pix(tx + j, ty + k, getPix(sx + j, sy + k));
 }
@@ -63,8 +70,7 @@ void Image::to(const Rectangle& source, Image& target) const {
     target.set(region, pixcomp, pixprec);
     for (int y = 0; y < target.height; ++y)
         for (int x = 0; x < target.width; ++x)
-            target.pixDirectFn(target, x, y,
-                               getPix(static_cast<int>(region.left + x), static_cast<int>(region.top + y)));
+            target.pixDirectFn(target, x, y, getPix(saturatedInt(region.left + x), saturatedInt(region.top + y)));
 }
 
 }  // namespace Stimora

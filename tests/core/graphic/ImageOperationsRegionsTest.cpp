@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,50 @@ TEST(ImageRegionCopy, AreasAreComparedAfterClipping) {
     EXPECT_EQ(redBytes(untouched), redBytes(Image(3, 3, Image::GRAY, Image::BYTE)));
 }
 
+// Within one image every pixel is copied as it was before the copy began, whichever way the
+// areas overlap.
+TEST(ImageRegionCopy, WithinOneImageCopiesAsFromACopy) {
+    Image row(6, 1, Image::GRAY, Image::FLOAT);
+    for (int x = 0; x < 6; ++x) row.pixDirectFn(row, x, 0, Color(x / 10.0, x / 10.0, x / 10.0, 1.0, true));
+    Rectangle from, to;
+    row.to(from.set(0, 0, 3, 0), row, to.set(1, 0, 4, 0));
+    std::vector<float> values;
+    for (int x = 0; x < 6; ++x) values.push_back(row.bitmapf[x]);
+    EXPECT_EQ(values, (std::vector<float>{0.0f, 0.0f, 0.1f, 0.2f, 0.3f, 0.5f}));
+
+    struct Case {
+        const char* name;
+        Rectangle source, target;
+        std::vector<std::vector<int>> expected;
+    } cases[] = {
+        {"down and right", Rectangle(0, 0, 2, 1), Rectangle(1, 1, 3, 2),
+         {{1, 2, 3, 4}, {11, 1, 2, 3}, {21, 11, 12, 13}}},
+        {"up and left", Rectangle(1, 1, 3, 2), Rectangle(0, 0, 2, 1),
+         {{12, 13, 14, 4}, {22, 23, 24, 14}, {21, 22, 23, 24}}},
+        {"onto itself", Rectangle(0, 0, 3, 2), Rectangle(0, 0, 3, 2),
+         {{1, 2, 3, 4}, {11, 12, 13, 14}, {21, 22, 23, 24}}},
+    };
+    for (const Case& c : cases) {
+        Image image = numbered(4, 3, Image::GRAY);
+        image.to(c.source, image, c.target);
+        EXPECT_EQ(redBytes(image), c.expected) << c.name;
+    }
+}
+
+// Areas that the clip leaves beyond int lie outside their images: the copy ends in the
+// out-of-bound refusal at its first pixel, as for any area outside.
+TEST(ImageRegionCopy, AreasFarOutsideAreRefusedAtTheirFirstPixel) {
+    const Image source = numbered(4, 3, Image::GRAY);
+    Image target(4, 3, Image::GRAY, Image::BYTE);
+    const double far = -1e10;
+    for (const Rectangle& area : {Rectangle(far, 0, far + 1e9, 1), Rectangle(0, far, 1, far + 1e9)}) {
+        EXPECT_EQ(thrownText([&] { source.to(area, target, area); }),
+                  "Out Of Bound Exception: Specified coordinate is out of bound.")
+            << area.left << ", " << area.top;
+    }
+    EXPECT_EQ(redBytes(target), redBytes(Image(4, 3, Image::GRAY, Image::BYTE)));
+}
+
 TEST(ImageRegionCopy, MixesTranslucentSourcePixelsIntoTheTarget) {
     Image source(1, 1, Image::RGBA, Image::BYTE);
     source.pixDirectFn(source, 0, 0, deviceColor(255, 0, 0, 128));
@@ -115,6 +160,22 @@ TEST(ImageRegionToNewImage, TranslucentPixelsAreCopiedAsTheyAre) {
     Image target;
     source.to(Rectangle(1, 0, 1.5, 0.5), target);
     EXPECT_EQ(describe(target.getPix(0, 0)), describe(Color(0.8f, 0.6f, 0.4f, 0.25f, true)));
+}
+
+// A region whose size is no number, or more than an int counts, is refused as such a size is,
+// and leaves the target empty.
+TEST(ImageRegionToNewImage, RegionsOfNoSizeInAnIntAreRefusedAsSizes) {
+    const Image source = numbered(4, 3, Image::GRAY);
+    Rectangle noNumber;
+    noNumber.left = std::nan("");
+    noNumber.right = 3;
+    noNumber.bottom = 3;
+    Image target(2, 2, Image::GRAY, Image::BYTE);
+    EXPECT_EQ(thrownText([&] { source.to(noNumber, target); }), "FORMAT ERROR: The specified width is illegal");
+    EXPECT_FALSE(target.hasInstance());
+    EXPECT_EQ(thrownText([&] { source.to(Rectangle(-1e30, 0, -1e20, 1), target); }),
+              "FORMAT ERROR: The specified size exceeds the largest image (2147483647 bytes)");
+    EXPECT_FALSE(target.hasInstance());
 }
 
 TEST(ImageRegionToNewImage, RefusesToCopyIntoItself) {
