@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/ApplicationInterfaces/Exception.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 namespace StimulusTemplate {
@@ -48,7 +49,12 @@ Gabor& Gabor::setDatum(const Point& p) { return centering(p.x, p.y, 0.0); }
 
 Gabor& Gabor::centering(const Point& p) { return centering(p.x, p.y, 0.0); }
 
-Gabor& Gabor::draw(Drawable& target) { return draw(static_cast<int>(x), static_cast<int>(y), target); }
+// A place that is not a finite number is on no canvas: nothing is drawn. One beyond int lies far
+// off every canvas, and goes to int's end.
+Gabor& Gabor::draw(Drawable& target) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return *this;
+    return draw(saturatedInt(x), saturatedInt(y), target);
+}
 
 }  // namespace StimulusTemplate
 }  // namespace Stimora

@@ -44,7 +44,8 @@ public:
     // Both centre the patch on the point.
     Gabor& setDatum(const Point& p) override;
     Gabor& centering(const Point& p) override;
-    // At the stored place, each coordinate truncated to a whole pixel.
+    // At the stored place, each coordinate truncated to a whole pixel; nowhere when the place is
+    // not a finite number.
     Gabor& draw(Drawable& target) override;
 
 protected:

@@ -93,7 +93,8 @@ void QuickGabor::CacheEntry::draw(int x, int y, const Length& wavelength, const 
     const int r = discRadius(size);
     Color grey;
     glPushMatrix();
-    glTranslated(x + r, y + r, 0.0);
+    // In doubles: a corner near int's end would overflow an int.
+    glTranslated(static_cast<double>(x) + r, static_cast<double>(y) + r, 0.0);
     glRotated(orientation.inDegrees(), 0.0, 0.0, 1.0);
     for (int i = 1; i <= size - 4; ++i) {
         grey.set(0.5 + 0.5 * contrast * std::sin(phase.inRadians() + 2.0 * PI * i / wavelength.inPixels()));

@@ -1,7 +1,9 @@
 // Gabor patches on a real canvas: the grating's period, orientation, phase and contrast, and the
 // Gaussian window's fall-off, read back pixel by pixel and compared with the grating through
 // its window.
+#include <climits>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -159,3 +161,27 @@ TEST_F(QuickGaborPixels, APatchWithoutParametersDrawsNothing) {
     EXPECT_THROW(patch.draw(300, 200, canvas()), std::out_of_range);
     EXPECT_EQ(backBuffer().firstDifference([](int, int) { return midGrey; }), "");
 }
+
+// A place that is no finite number puts the patch on no canvas, and one beyond int or at its
+// ends puts it far off this one: nothing is drawn either way.
+TEST_F(QuickGaborPixels, APatchPlacedOffEveryCanvasDrawsNothing) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        std::function<void(QuickGabor&)> place;
+    } cases[] = {
+        {"centred on no number across", [&](QuickGabor& p) { p.centering(nan, 200, 0).draw(canvas()); }},
+        {"centred on no number down", [&](QuickGabor& p) { p.centering(Point(300, nan, 0)).draw(canvas()); }},
+        {"its datum set to no number", [&](QuickGabor& p) { p.setDatum(Point(nan, nan, 0)).draw(canvas()); }},
+        {"shifted to an infinity", [&](QuickGabor& p) { p.shift(INFINITY, 0, 0).draw(canvas()); }},
+        {"shifted beyond int", [&](QuickGabor& p) { p.shift(-1e10, 3e9, 0).draw(canvas()); }},
+        {"at int's ends", [&](QuickGabor& p) { p.draw(INT_MAX, INT_MIN, canvas()); }},
+    };
+    for (const Case& c : cases) {
+        canvas().clear(Color::black, Canvas::BACK);
+        QuickGabor patch(20, 10, 1.0, 0, 0);
+        c.place(patch);
+        EXPECT_EQ(backBuffer().countNot(black), 0) << c.name;
+    }
+}
+
