@@ -1,7 +1,12 @@
 #include "core/devices/Mouse.h"
 
+#include <cmath>
+#include <typeinfo>
+
 #include "APIMouseProperties.h"
+#include "core/ApplicationInterfaces/Exception.h"
 #include "core/devices/HumanInterfaceDevice.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 
@@ -24,14 +29,14 @@ Mouse::POSITIONVAL::operator int() const {
 }
 
 // The pointer moves along one axis from where the platform last put or saw it: where a listener
-// refreshes Mouse::x and Mouse::y meanwhile, they may hold an older sample.
+// refreshes Mouse::x and Mouse::y meanwhile, they may hold an older sample. The value kept is
+// where the pointer went, which off the screen is not where it was asked to go.
 int Mouse::POSITIONVAL::operator=(int value) {
-    store(value);
     int toX = 0, toY = 0;
     APIMouseProperties::getPosition(toX, toY);
     (this == &Mouse::x ? toX : toY) = value;
-    APIMouseProperties::setPosition(toX, toY);
-    return value;
+    moveTo(toX, toY);
+    return this->value();
 }
 
 bool Mouse::get(Button button, ButtonState state) { return HumanInterfaceDevice::get(button, state); }
@@ -56,12 +61,23 @@ Point Mouse::getPosition() {
     return Point(x.value(), y.value(), 0.0);
 }
 
+// A coordinate beyond int is as far off the screen as int's end, and the pointer stops at the
+// screen's edge either way; one that is not a number names no place to go.
 Point Mouse::setPosition(const Point& p) {
-    const int toX = static_cast<int>(p.x), toY = static_cast<int>(p.y);
-    x.store(toX);
-    y.store(toY);
+    if (std::isnan(p.x) || std::isnan(p.y)) {
+        throw Exception(typeid(Mouse), "ARGUMENT ERROR", "The pointer position must be a number.");
+    }
+    moveTo(saturatedInt(p.x), saturatedInt(p.y));
+    return Point(x.value(), y.value(), 0.0);
+}
+
+// The platform keeps the pointer on the screen; x and y take where it went.
+void Mouse::moveTo(int toX, int toY) {
     APIMouseProperties::setPosition(toX, toY);
-    return Point(toX, toY, 0.0);
+    int atX = 0, atY = 0;
+    APIMouseProperties::getPosition(atX, atY);
+    x.store(atX);
+    y.store(atY);
 }
 
 void Mouse::show() { show_local_pointer_ = true; }

@@ -28,8 +28,8 @@ public:
     };
 
     // One pointer coordinate in screen pixels. Reading it samples the pointer first; assigning
-    // it moves the system pointer. On the Mac the input listener samples it too, so the stored
-    // value is shared between threads.
+    // it moves the system pointer, kept on the screen, and yields where it went. On the Mac the
+    // input listener samples it too, so the stored value is shared between threads.
     class POSITIONVAL {
     public:
         constexpr POSITIONVAL() : value_(0) {}
@@ -59,7 +59,8 @@ public:
     // Forgets the button records.
     static void clear();
     static Point getPosition();
-    // Moves the system pointer to the integer parts of p's x and y.
+    // Moves the system pointer to the integer parts of p's x and y, kept on the screen, and
+    // yields where it went; a coordinate that is not a number is refused ("ARGUMENT ERROR").
     static Point setPosition(const Point& p);
 
     static void show();
@@ -68,6 +69,8 @@ public:
     static void drawPointer();
 
 private:
+    static void moveTo(int toX, int toY);
+
     static bool show_local_pointer_;
 };
 

@@ -1,7 +1,10 @@
 #include "APIMouseProperties.h"
 
+#include <ApplicationServices/ApplicationServices.h>
 #include <Carbon/Carbon.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "InputLock.h"
@@ -18,6 +21,34 @@ unsigned char& record(Mouse::ButtonState state, const Mouse::Button& button) {
 }
 
 const Mouse::ButtonState previous = Mouse::ButtonState(1);
+
+const uint32_t mostDisplays = 32;
+
+// The point of the displays nearest to (x, y), where the Mac keeps a pointer sent anywhere else:
+// the position recorded is then where the pointer went, and fits GetMouse's 16-bit coordinates,
+// which alone bound it when no display is listed.
+void ontoADisplay(int& x, int& y) {
+    CGDirectDisplayID ids[mostDisplays];
+    uint32_t count = 0;
+    if (CGGetActiveDisplayList(mostDisplays, ids, &count) != kCGErrorSuccess) count = 0;
+    double nearestX = std::clamp(x, SHRT_MIN, SHRT_MAX), nearestY = std::clamp(y, SHRT_MIN, SHRT_MAX);
+    double nearest = -1;
+    for (uint32_t i = 0; i < count; ++i) {
+        const CGRect bounds = CGDisplayBounds(ids[i]);
+        if (bounds.size.width < 1 || bounds.size.height < 1) continue;
+        const double left = bounds.origin.x, top = bounds.origin.y;
+        const double onX = std::clamp<double>(x, left, left + bounds.size.width - 1);
+        const double onY = std::clamp<double>(y, top, top + bounds.size.height - 1);
+        const double distance = (onX - x) * (onX - x) + (onY - y) * (onY - y);
+        if (nearest < 0 || distance < nearest) {
+            nearest = distance;
+            nearestX = onX;
+            nearestY = onY;
+        }
+    }
+    x = static_cast<int>(nearestX);
+    y = static_cast<int>(nearestY);
+}
 
 }  // namespace
 
@@ -54,6 +85,7 @@ void APIMouseProperties::getPosition(int& x, int& y) {
 }
 
 void APIMouseProperties::setPosition(int x, int y) {
+    ontoADisplay(x, y);
     MouseTurn turn;
     CGPoint to;
     to.x = x;

@@ -20,7 +20,8 @@ public:
     // One refresh of the left button and the position.
     static void update();
     static void getPosition(int& x, int& y);
-    // Global coordinates, as GetMouse reports them.
+    // Global coordinates, as GetMouse reports them; a point off the displays goes to the
+    // nearest point on one.
     static void setPosition(int x, int y);
     // The record, cleared when a push or release is read.
     static unsigned char get(Mouse::Button button, Mouse::ButtonState state);

@@ -22,11 +22,11 @@ void APIMouseProperties::getPosition(int& x, int& y) {
     y = position_.y;
 }
 
-// The pointer is where it was put, until the next sample says otherwise.
+// Windows keeps the pointer on the screen (and within a ClipCursor rectangle), so where it went
+// is read back rather than taken as asked.
 void APIMouseProperties::setPosition(int x, int y) {
     SetCursorPos(x, y);
-    position_.x = x;
-    position_.y = y;
+    GetCursorPos(&position_);
 }
 
 unsigned char APIMouseProperties::get(Mouse::Button button, Mouse::ButtonState state) {

@@ -17,7 +17,8 @@ public:
     static void clear();
     static void update();
     static void getPosition(int& x, int& y);
-    // Screen coordinates: canvas pixels only for a full-screen canvas at (0, 0).
+    // Screen coordinates: canvas pixels only for a full-screen canvas at (0, 0). A point off the
+    // screen goes to where Windows keeps the pointer, its nearest point on the screen.
     static void setPosition(int x, int y);
     // Pumps one message, then reads the record; a push or release is cleared by reading it.
     static unsigned char get(Mouse::Button button, Mouse::ButtonState state);

@@ -1,8 +1,11 @@
 // The software pointer on a real canvas, and the pointer position written and read back through
 // the system pointer.
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <thread>
 
+#include "core/graphic/ImageTestSupport.h"
 #include "core/graphic/RecordingDrawable.h"
 #include "core/graphic/canvas/CanvasFixture.h"
 
@@ -63,6 +66,47 @@ TEST_F(SoftwarePointer, AssigningThePositionMovesTheSystemPointer) {
     const Point read = Mouse::getPosition();
     EXPECT_EQ(read.x, 300);
     EXPECT_EQ(read.y, 200);
+}
+
+// A position off the screen puts the pointer at the screen's nearest point, and what the setters
+// yield and keep is where it went; one that is not a number is refused and moves nothing.
+TEST_F(SoftwarePointer, APositionOffTheScreenStopsAtItsEdge) {
+    const Display screen = Display::primary;
+    const int right = screen.width - 1, bottom = screen.height - 1;
+    struct Case {
+        const char* name;
+        double x, y;
+        int atX, atY;
+    } cases[] = {
+        {"far right and above", 1e10, -1e10, right, 0},
+        {"at the infinities", -INFINITY, INFINITY, 0, bottom},
+        {"beyond int's end", 3e9, 5e9, right, bottom},
+        {"just left of the screen", -1, 300, 0, 300},
+        {"just below it", 400.5, bottom + 1.0, 400, bottom},
+    };
+    for (const Case& c : cases) {
+        const Point moved = Mouse::setPosition(Point(c.x, c.y, 0));
+        EXPECT_EQ(moved.x, c.atX) << c.name;
+        EXPECT_EQ(moved.y, c.atY) << c.name;
+        EXPECT_EQ(Mouse::x.value(), c.atX) << c.name;
+        EXPECT_EQ(Mouse::y.value(), c.atY) << c.name;
+        EXPECT_TRUE(pointerSettlesAt(c.atX, c.atY)) << c.name;
+    }
+
+    Mouse::setPosition(Point(100, 50, 0));
+    EXPECT_EQ(Mouse::x = INT_MAX, right);
+    EXPECT_EQ(Mouse::y = INT_MIN, 0);
+    EXPECT_EQ(Mouse::x.value(), right);
+    EXPECT_EQ(Mouse::y.value(), 0);
+    EXPECT_TRUE(pointerSettlesAt(right, 0));
+
+    Mouse::setPosition(Point(200, 100, 0));
+    for (const Point& p : {Point(std::nan(""), 5, 0), Point(5, std::nan(""), 0)}) {
+        EXPECT_EQ(thrownText([&] { Mouse::setPosition(p); }), "ARGUMENT ERROR: The pointer position must be a number.");
+    }
+    EXPECT_EQ(Mouse::x.value(), 200);
+    EXPECT_EQ(Mouse::y.value(), 100);
+    EXPECT_TRUE(pointerSettlesAt(200, 100));
 }
 
 TEST_F(SoftwarePointer, ItIsDrawnOverWhatLiesUnderIt) {
