@@ -213,6 +213,61 @@ TEST(ResultFile, EveryConstantIsOnTheThirdLineInLabelOrderRepeatedLabelsKept) {
     EXPECT_EQ(line, "Distance\t57;\tEye\t2;\tEye\t1;\t");
 }
 
+namespace {
+
+// One condition per recorded value: the trial measures the level it was given, and a constant
+// that was set with more digits than six.
+class Recorded : public Constant {
+public:
+    std::vector<double> values;
+    double level = 0, duration = 3600000.5, measured = 0;
+
+    void declareVariables() override {
+        auto& levels = independents.append(level).label("Level");
+        for (double value : values) levels.level(value);
+        independents.append(duration).label("Duration");
+        dependents.append(measured).label("Measured");
+    }
+    void trial() override { measured = level; }
+    void waitForStart() override {}
+};
+
+}  // namespace
+
+// Every number reads back as the very value recorded; what six digits show exactly stays as the
+// stream has always written it.
+TEST(ResultFile, EveryNumberIsTheShortestTextThatReadsBackExactly) {
+    const struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {24690.123456789, "24690.123456789"}, {3600000.5, "3600000.5"}, {0.1 + 0.2, "0.30000000000000004"},
+        {1234567, "1234567"}, {1.0 / 3, "0.3333333333333333"}, {-2.5e-300, "-2.5e-300"},
+        {0.75, "0.75"}, {20, "20"}, {0.05, "0.05"}, {100000, "100000"}, {1e-7, "1e-07"}, {1e6, "1e+06"},
+    };
+    Recorded experiment;
+    for (const Case& c : cases) experiment.values.push_back(c.value);
+    experiment.initialize();
+    experiment.execute();
+    std::ostringstream written;
+    written.precision(3);  // the caller's stream settings neither cut digits nor stay changed
+    ExperimentalMethodResultFile::writeLines(written, experiment, experiment.numberOfTrials);
+    std::istringstream lines(written.str());
+    std::string line;
+    for (int i = 0; i < 3; ++i) std::getline(lines, line);
+    EXPECT_EQ(line, "Duration\t3600000.5;\t");
+    std::getline(lines, line);
+    std::map<std::string, int> trialLines;
+    while (std::getline(lines, line)) ++trialLines[line.substr(line.find('\t') + 1)];
+    for (const Case& c : cases) {
+        EXPECT_EQ(trialLines[std::string(c.text) + "\t" + c.text + "\t"], 1) << c.text;
+        EXPECT_EQ(std::stod(c.text), c.value) << c.text;
+    }
+    written.str("");
+    written << 1.0 / 3;
+    EXPECT_EQ(written.str(), "0.333");
+}
+
 // Runs that finish within one second of each other, or ask for one name: each file is kept.
 TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
     const std::filesystem::path folder =
