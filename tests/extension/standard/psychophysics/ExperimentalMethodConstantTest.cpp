@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -177,6 +178,26 @@ TEST(ConstantRefusals, RepeatsBelowOne) {
         EXPECT_TRUE(experiment.constants.empty()) << repeats;
         EXPECT_TRUE(experiment.order.empty()) << repeats;
     }
+}
+
+// More trials than an int counts (65536 levels × 65537 repeats) are refused by the rule for
+// counts, before anything is moved or sized.
+TEST(ConstantRefusals, MoreTrialsThanAnIntCounts) {
+    class Endless : public ThreeByTwo {
+    public:
+        int many = 0;
+        void declareVariables() override {
+            auto& levels = independents.append(many).label("Many");
+            for (int level = 0; level < 65536; ++level) levels.level(level);
+            independents.append(eyes).label("Eyes").level(2);
+            dependents.append(response).label("Response");
+            repeats = 65537;
+        }
+    } experiment;
+    EXPECT_THROW(experiment.initialize(), std::bad_array_new_length);
+    EXPECT_EQ(experiment.independents.size(), 2);
+    EXPECT_TRUE(experiment.constants.empty());
+    EXPECT_TRUE(experiment.order.empty());
 }
 
 namespace {
