@@ -75,6 +75,34 @@ TEST(ConstantOrder, EveryConditionComesUpRepeatsTimesDecodedFirstVariableFastest
     EXPECT_NE(experiment.order, identity) << "the trials were not shuffled";
 }
 
+// Shuffled orders are orders of every kind: with a fixed seed, over many runs, some are no
+// rotation of the conditions in turn, and every condition comes up at every position.
+TEST(ConstantOrder, ShufflesAreRealPermutations) {
+    randomize(20092);
+    const int conditions = 12;
+    std::vector<std::vector<bool>> landed(conditions, std::vector<bool>(conditions, false));
+    int rotations = 0;
+    const int runs = 400;
+    for (int run = 0; run < runs; ++run) {
+        ThreeByTwo experiment;
+        experiment.initialize();
+        ASSERT_EQ(experiment.order.size(), static_cast<size_t>(conditions));
+        bool rotation = true;
+        for (int position = 0; position < conditions; ++position) {
+            const int condition = experiment.order[position];
+            landed[condition][position] = true;
+            rotation = rotation && condition == (experiment.order[0] + position) % conditions;
+        }
+        rotations += rotation ? 1 : 0;
+    }
+    EXPECT_LT(rotations, runs / 10) << "orders that are rotations of the conditions in turn";
+    for (int condition = 0; condition < conditions; ++condition) {
+        for (int position = 0; position < conditions; ++position) {
+            EXPECT_TRUE(landed[condition][position]) << "condition " << condition << " never at " << position;
+        }
+    }
+}
+
 TEST(ConstantOrder, VariablesWithFewerThanTwoLevelsBecomeConstants) {
     ThreeByTwo experiment;
     experiment.initialize();
