@@ -64,6 +64,7 @@ Canvas::Canvas()
       frameDuration(0),
       runningFrames(0),
       api(nullptr),
+      glContext(0),
       colorSetter(nullptr),
       clearColorSetter(nullptr),
       fillOvalPrimitives(),
@@ -174,6 +175,7 @@ void Canvas::initProperties() {
 void Canvas::useContext() {
     if (!isSet) DrawableDummy::NoDrawableError();
     api->makeCurrent();
+    GLContextRegistry::deletePending();
 }
 
 void Canvas::initPrimitives() {
@@ -192,6 +194,8 @@ void Canvas::addVsyncBanner() {
     Shape::Colored<Letters>* text = new Shape::Colored<Letters>(
         L"Executing without synchronization with Monitor Vsync", Font(12.0, 400, Font::normal, L"default"));
     ownedFigures.push_back(text);
+    // It rendered itself for the default target: this canvas, which draws it, may be another.
+    if (Drawable::prime != static_cast<Drawable*>(this)) cacheLetters(*text, true);
     text->centering(banner->getDatum());
     text->shift(0, 5, 0);
     text->fill = Color::white;
@@ -204,6 +208,9 @@ void Canvas::release() {
     // Colour calibration reaches a display through the default canvas alone.
     const bool carriedCalibration = isSet && Display::the_canvas == this;
     if (isSet) {
+        // What the canvas gives up is deleted in its own context, and nothing is left to wait
+        // for it once the context is gone.
+        useContext();
         for (Figure* figure : ownedFigures) {
             billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), figure), billboardList.end());
             delete figure;
@@ -212,7 +219,10 @@ void Canvas::release() {
         billboardList.erase(std::remove(billboardList.begin(), billboardList.end(), &Drawable::billboard),
                             billboardList.end());
         for (Letters* letters : messageCache) delete letters;
+        GLContextRegistry::deletePending();
         delete api;
+        GLContextRegistry::retire(glContext);
+        glContext = 0;
         ownedFigures.clear();
         messageCache.clear();
         api = nullptr;
@@ -235,6 +245,7 @@ void Canvas::initAPIprop() {
     }
     // A context just made: textures made in an earlier one, under the same handle, are not here.
     GLContextRegistry::registerCurrent();
+    glContext = GLContextRegistry::current();
     glMatrixMode(GL_PROJECTION);
     glDrawBuffer(GL_BACK);
     glReadBuffer(GL_BACK);

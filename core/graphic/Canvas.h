@@ -67,6 +67,7 @@ public:
     Color progressBarBackground;
 
     APICanvasProperties* api;  // owned
+    unsigned long glContext;   // the GLContextRegistry number of its context, while set
     COLOR_SETTER colorSetter;
     COLOR_SETTER clearColorSetter;
     std::list<Letters*> messageCache;  // owned, newest first
@@ -225,7 +226,8 @@ public:
 
 private:
     // Every drawing, read-back and flip comes here first, so that it reaches this canvas's own
-    // window while another canvas's context is current; on an unset canvas it is refused.
+    // window while another canvas's context is current, and that objects given up while another
+    // was current are deleted here; on an unset canvas it is refused.
     void useContext();
     template <typename Platform> void setUp(Platform makePlatformCanvas);
     void addVsyncBanner();

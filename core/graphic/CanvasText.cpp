@@ -38,8 +38,11 @@ void Canvas::cacheLetters(Letters& letters, bool on) {
     }
 }
 
+// Letters that no canvas has rendered yet (made while none was the default target, or
+// uncached since) are rendered, and measured, for this one before they are placed.
 bool Canvas::msg(Letters& letters, double x, double y, const Color& color, int align, double width) {
     useContext();
+    if (letters.fontProperties.empty()) api->cacheLetters(letters);
     api->drawLetters(*this, letters, x + alignmentShift(letters, align), y, color, align, width);
     return true;
 }

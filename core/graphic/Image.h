@@ -13,8 +13,9 @@ class Matrix;
 // A raster image that owns its pixels: grey, RGB or RGBA components, each a byte or a float.
 // Rows are stored bottom-up and every row is padded to a multiple of 4 bytes, which is how
 // OpenGL's pixel and texture transfers read and write them, so the buffer goes to OpenGL as it
-// is. An image can be cached as a texture of the GL context current at the time (cache is
-// defined by each platform layer); drawing it is then one textured quad.
+// is. An image can be cached as a texture of the GL context current at the time, and of each
+// canvas's context in turn (cache is defined by each platform layer); drawing it on a canvas
+// where it has one is then one textured quad.
 //
 // Pixel coordinates: x counts columns from the left, y rows from the top, both from 0.
 class Image : public virtual Figure {
@@ -87,8 +88,9 @@ public:
     // The first element of the buffer; refuses an image without pixels.
     void* getBitmapPtr() const;
     // On: uploads the pixels as a texture of the current GL context, or refreshes the one this
-    // image has there; an image whose texture cannot be made stays uncached and is drawn from
-    // its pixels. Off: deletes the texture. Defined by each platform layer.
+    // image has there, leaving its textures in other contexts as they are; where a texture cannot
+    // be made the image is drawn from its pixels. Off: deletes every texture of the image, each
+    // in its own context. Defined by each platform layer.
     Image& cache(bool on);
 
     // Blends the colour over the pixel by its alpha (grey images store red alone).

@@ -21,10 +21,9 @@ Letters::Letters(const std::wstring& str, const Font& font)
     cache(true);
 }
 
-// The platform objects that uncaching left in the list (or that no canvas could uncache) go
-// with the letters.
+// The renderings go with the letters, and give their GL objects back in the contexts that hold
+// them: the default canvas need not be the one that rendered them.
 Letters::~Letters() {
-    cache(false);
     for (APIFontProperties* rendering : fontProperties) delete rendering;
 }
 

@@ -12,7 +12,9 @@ class APIFontProperties;
 
 // A text in an outline font, anchored at its datum. The framework never rasterises it: the
 // canvas that is the default target when the letters are made (or re-cached) has its platform
-// render and measure them, and later draws that rendering.
+// render and measure them, and the canvas that draws them has that rendering made for its own
+// context when it lacks one there. The rendering's GL objects go back to the context that holds
+// them, whichever canvas is the default target.
 class Letters : public virtual Shape, public virtual FigureDatum {
 public:
     enum HorizontalAlign { LEFT = 0, CENTER = 1, RIGHT = 2 };  // any other value draws as LEFT

@@ -1,6 +1,8 @@
 #include "core/graphic/PngBridge.h"
 
 #include <csetjmp>
+#include <filesystem>
+#include <string>
 
 #include "core/ApplicationInterfaces/Exception.h"
 
@@ -43,10 +45,26 @@ void takeSidesAsLongAsAnImage(png_structp png) {
     png_set_user_limits(png, side, side);
 }
 
+// A name in the file's own folder that nothing has, for the new file written beside it.
+std::string unusedNameBeside(const std::string& file) {
+    for (int n = 1;; ++n) {
+        const std::string beside = file + ".saving-" + std::to_string(n);
+        std::error_code absent;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(beside, absent))) return beside;
+    }
+}
+
 }  // namespace
 
 PNG_BRIDGE::PNG_BRIDGE()
-    : fp(nullptr), opened(false), png(nullptr), info(nullptr), end_info(nullptr), writing(false), rows(nullptr) {}
+    : fp(nullptr),
+      opened(false),
+      png(nullptr),
+      info(nullptr),
+      end_info(nullptr),
+      writing(false),
+      pixelsStarted(false),
+      rows(nullptr) {}
 
 PNG_BRIDGE::~PNG_BRIDGE() {
     releaseStructures();
@@ -65,15 +83,39 @@ void PNG_BRIDGE::load(const char* name, Image& image) {
     releaseStructures();
 }
 
+// A save never damages the file it replaces: over a file already there the new one is written
+// beside it, in the same folder, and takes its name only once complete. A new name is written
+// as it is, and a save that fails after the first byte leaves nothing under it; a FLOAT image,
+// refused before any byte, leaves the new file empty. What the name reaches that is no plain
+// file (a device, a pipe) is written into directly and never removed.
+//
 // A write that fails only when the buffered bytes reach the disk (a full disk, a lost share)
-// would otherwise pass for a saved file.
+// would otherwise pass for a saved file: the flush and the close are examined too.
 void PNG_BRIDGE::save(const char* name, Image& image) {
-    open(name, "wb");
-    prepareWrite();
-    if (setjmp(png_jmpbuf(png))) refuseWrite();
-    writePixels(image);
-    releaseStructures();
-    if (std::fflush(fp) != 0) refuseWrite();
+    std::error_code absent;
+    const std::filesystem::file_status found = std::filesystem::symlink_status(name, absent);
+    const bool replacing = std::filesystem::is_regular_file(std::filesystem::status(name, absent));
+    const bool created = replacing || !std::filesystem::exists(found);
+    const std::string written = replacing ? unusedNameBeside(name) : name;
+    pixelsStarted = false;
+    try {
+        open(written.c_str(), "wb");
+        prepareWrite();
+        if (setjmp(png_jmpbuf(png))) refuseWrite();
+        writePixels(image);
+        releaseStructures();
+        const bool flushed = std::fflush(fp) == 0;
+        opened = false;
+        if (std::fclose(fp) != 0 || !flushed) refuseWrite();
+        std::error_code failed;
+        if (replacing) std::filesystem::rename(written, name, failed);
+        if (failed) refuseWrite();
+    } catch (...) {
+        close();
+        std::error_code ignored;
+        if (created && (replacing || pixelsStarted)) std::filesystem::remove(written, ignored);
+        throw;
+    }
 }
 
 void PNG_BRIDGE::open(const char* name, const char* mode) {
@@ -152,6 +194,7 @@ void PNG_BRIDGE::writePixels(Image& image) {
     setTarget(image);
     const int width = image.getWidth(), height = image.getHeight();
     if (pixprec == Image::FLOAT) refuseWrite();
+    pixelsStarted = true;
     png_set_IHDR(png, info, width, height, 8, colorTypes[pixcomp], PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -27,7 +27,8 @@ public:
 };
 
 // PNG files of 8-bit grey, RGB or RGBA samples, over libpng and a C stream. One bridge serves
-// one load or one save; the file stays open until the bridge is closed or destroyed.
+// one load or one save; a loaded file stays open until the bridge is closed or destroyed, a
+// saved one is complete and closed when the save returns.
 class PNG_BRIDGE : public IMAGE_FORMAT {
 public:
     std::FILE* fp;
@@ -51,6 +52,7 @@ public:
 
 private:
     bool writing;
+    bool pixelsStarted;  // the save has begun to write the image, so a failure leaves a part
     png_bytep* rows;  // one pointer per file row, top row first, into the image's buffer
 
     void pointRowsAt(int height);

@@ -31,7 +31,7 @@ public:
     // Text: ATSUI renderings cached as textures, drawn through destination alpha.
     void cacheLetters(Letters& letters);
     void uncacheLetters(Letters& letters);
-    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+    void drawLetters(Drawable& target, Letters& letters, double x, double y, const Color& color, int align,
                      double width);
 
     bool vsyncAvailable;

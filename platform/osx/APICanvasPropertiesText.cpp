@@ -20,10 +20,11 @@ void APICanvasProperties::uncacheLetters(Letters& letters) {
     letters.fontProperties.clear();
 }
 
-// Letters without a rendering draw nothing. Alignment is the caller's.
-void APICanvasProperties::drawLetters(Drawable& target, const Letters& letters, double x, double y,
-                                      const Color& color, int, double) {
-    if (!letters.fontProperties.empty()) letters.fontProperties[0]->draw_cached_image(target, x, y, color);
+// The rendering's texture is made in the target's context when it has none there. Alignment is
+// the caller's.
+void APICanvasProperties::drawLetters(Drawable& target, Letters& letters, double x, double y, const Color& color,
+                                      int, double) {
+    letters.fontProperties[0]->draw_cached_image(target, x, y, color);
 }
 
 }  // namespace Stimora

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/graphic/ContextTextures.h"
 
 namespace Stimora {
 
@@ -8,7 +9,7 @@ class Image;
 // image's own size, uploaded straight from its buffer, and for RGBA byte images a Quartz bitmap
 // context over the pixels, which the Mac text layer draws into. The Quartz objects live in
 // Native (APIImagePropertiesNative.h), so that the portable core reads this class without the
-// Mac headers. The texture belongs to the GL context it was made in.
+// Mac headers. The image has a texture in each GL context that cached it.
 class APIImageProperties {
 public:
     // The OpenGL names of the image formats (GLenum), by components and by precision.
@@ -18,8 +19,7 @@ public:
     Image* owner;  // not owned
     struct Native;
     Native* native;  // owned
-    unsigned int texture;  // GLuint; 0 while there is none
-    unsigned long textureContext;  // the GLContextRegistry number of the context holding texture
+    ContextTextures textures;
 
     // Made when the image gets its pixels, which the bitmap context then draws into.
     explicit APIImageProperties(Image* image);
@@ -30,8 +30,9 @@ public:
 
     void attach();
     void detach();
+    // The texture in the context current now; 0 when the image has none there.
     unsigned int getTexIndex();
-    // Whether the texture lives in the context current now, so that it may be drawn or deleted.
+    // Whether the image has a texture in the context current now, so that it may be drawn.
     bool textureIsCurrent() const;
 
     // The CGL context current on this thread, or null.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/ApplicationInterfaces/AppInfo.h"
+#include "core/ApplicationInterfaces/Exception.h"
 #include "core/ApplicationInterfaces/File.h"
 
 namespace Stimora {
@@ -53,7 +54,12 @@ void File::initialize() {
     STANDARD_PATH[USER_HOME].path = homeFolder();
     STANDARD_PATH[USER_DOCUMENTS_ROOT].path = STANDARD_PATH[USER_HOME].path + "Documents/";
     initialize_appname();
-    setCurrentDirectory(STANDARD_PATH[USER_DOCUMENTS].path, true);
+    // Where the documents folder can be neither made nor entered, the program starts all the
+    // same, in the folder it was started in.
+    try {
+        setCurrentDirectory(STANDARD_PATH[USER_DOCUMENTS].path, true);
+    } catch (const Exception&) {
+    }
 }
 
 // The names go in as one folder level each: a name holding ".." or a separator must not point
@@ -68,10 +74,19 @@ void File::initialize_appname() {
 // Mac folders are written with '/' already.
 std::string File::convertSeparators(const std::string& path) { return path; }
 
+// Every missing level is made, the outermost first and each for its owner alone: a new
+// profile may lack the documents folder as well as the application's folder below it. A
+// folder that cannot be entered is an error, as on Windows.
 void File::setCurrentDirectory(const std::string& path, bool create) {
-    if (chdir(path.c_str()) == 0 || !create) return;
-    mkdir(path.c_str(), 0700);
-    chdir(path.c_str());
+    if (chdir(path.c_str()) == 0) return;
+    if (create) {
+        for (std::string::size_type end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1)) {
+            mkdir(path.substr(0, end).c_str(), 0700);
+        }
+        mkdir(path.c_str(), 0700);
+        if (chdir(path.c_str()) == 0) return;
+    }
+    throw Exception(typeid(File), "", "Failed to set current directory to requested path.");
 }
 
 }  // namespace Stimora

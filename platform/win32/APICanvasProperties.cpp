@@ -16,7 +16,12 @@ const DWORD modeFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPL
 WNDCLASSEXA windowClass;
 bool windowClassRegistered = false;
 
+// The window a canvas is destroying as it closes. Its going is no request to end the program:
+// a quit message left behind would close the next message box, an error's among them, at once.
+HWND windowBeingClosed = nullptr;
+
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY && window == windowBeingClosed) return 0;
     if (message == WM_CLOSE || message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -226,7 +231,11 @@ void APICanvasProperties::closeCanvas() {
     if (opened) {
         restoreGammaRamp();
         releaseGLContext(native->hwnd, native->hdc, native->hglrc);
-        if (native->hwnd) DestroyWindow(native->hwnd);
+        if (native->hwnd) {
+            windowBeingClosed = native->hwnd;
+            DestroyWindow(native->hwnd);
+            windowBeingClosed = nullptr;
+        }
         native->hglrc = nullptr;
         native->hdc = nullptr;
         native->hwnd = nullptr;

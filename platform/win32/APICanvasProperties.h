@@ -58,7 +58,7 @@ public:
     // Text: outline-font display lists built, released and drawn in this canvas's context.
     void cacheLetters(Letters& letters);
     static void uncacheLetters(Letters& letters);
-    void drawLetters(Drawable& target, const Letters& letters, double x, double y, const Color& color, int align,
+    void drawLetters(Drawable& target, Letters& letters, double x, double y, const Color& color, int align,
                      double width);
 
     bool opened;

@@ -20,9 +20,8 @@ void APICanvasProperties::uncacheLetters(Letters& letters) {
 
 // Alignment is the caller's: align and width are not used here. The lists draw themselves in the
 // context current, the target's.
-void APICanvasProperties::drawLetters(Drawable&, const Letters& letters, double x, double y, const Color& color, int,
+void APICanvasProperties::drawLetters(Drawable&, Letters& letters, double x, double y, const Color& color, int,
                                       double) {
-    if (letters.fontProperties.empty()) APIFontProperties::refuseUncached();
     letters.fontProperties[0]->draw(*this, letters, x, y, color);
 }
 

@@ -101,13 +101,9 @@ void APIFontProperties::buildLists(APICanvasProperties& canvas, const Letters& l
     cached = true;
 }
 
-void APIFontProperties::refuseUncached() {
-    throw Exception("Please ask to developpers to implement drawing uncached Letters.");
-}
-
 void APIFontProperties::release() {
     if (!cached) return;
-    if (count > 0 && context == GLContextRegistry::current()) glDeleteLists(listBase, count);
+    GLContextRegistry::deleteLists(context, listBase, count);
     std::vector<unsigned short>().swap(ownIndices);
     listBase = 0;
     count = 0;
@@ -122,13 +118,10 @@ void APIFontProperties::measure(Letters& letters) const {
     letters.height = height * letters.textFont.size;
 }
 
-void APIFontProperties::draw(APICanvasProperties& canvas, const Letters& letters, double x, double y,
-                             const Color& color) {
-    if (!cached) refuseUncached();
-    if (context != GLContextRegistry::current()) {
-        // The lists live in a context that is gone or not this one: nothing to delete here.
-        cached = false;
-        buildLists(canvas, letters);
+void APIFontProperties::draw(APICanvasProperties& canvas, Letters& letters, double x, double y, const Color& color) {
+    if (!cached || context != GLContextRegistry::current()) {
+        release();
+        loadFont(canvas, letters);
     }
     const double size = letters.textFont.size;
     glPushMatrix();

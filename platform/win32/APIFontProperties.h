@@ -33,17 +33,14 @@ public:
 
     // Builds the lists in the canvas's context and measures the letters; nothing when cached.
     void loadFont(APICanvasProperties& canvas, Letters& letters);
-    // Deletes the lists, in their own context only: a context that is gone took them along,
-    // and deleting the names in another would delete that context's lists.
+    // Gives the lists back, to be deleted in their own context (GLContextRegistry).
     void release();
     void release(int unused);
     void measure(Letters& letters) const;
-    // The text's baseline starts at (x, y), the glyphs rising toward smaller y. Lists built in
-    // another context are built again in the canvas's first.
-    void draw(APICanvasProperties& canvas, const Letters& letters, double x, double y, const Color& color);
-
-    // Text that is not cached cannot be drawn on Windows.
-    [[noreturn]] static void refuseUncached();
+    // The text's baseline starts at (x, y), the glyphs rising toward smaller y. Lists not built,
+    // or built in another context, are built (and the letters measured) in the canvas's first:
+    // the letters show on the canvas that draws them.
+    void draw(APICanvasProperties& canvas, Letters& letters, double x, double y, const Color& color);
 
 private:
     std::vector<unsigned short> ownIndices;  // for texts of more than 100 characters, one run's

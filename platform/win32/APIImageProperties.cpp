@@ -15,18 +15,15 @@ namespace Stimora {
 const unsigned int APIImageProperties::PixCompGL_[3] = {GL_LUMINANCE, GL_RGB, GL_RGBA};
 const unsigned int APIImageProperties::PixPrecGL_[2] = {GL_UNSIGNED_BYTE, GL_FLOAT};
 
-APIImageProperties::APIImageProperties()
-    : owner(nullptr), texture(0), textureWidth(0), textureHeight(0), textureContext(0) {}
+APIImageProperties::APIImageProperties() : owner(nullptr), textureWidth(0), textureHeight(0) {}
 
 APIImageProperties::APIImageProperties(Image* image) : APIImageProperties() { owner = image; }
 
 APIImageProperties::~APIImageProperties() {}
 
-unsigned int APIImageProperties::getTexIndex() { return texture; }
+unsigned int APIImageProperties::getTexIndex() { return textures.current(); }
 
-bool APIImageProperties::textureIsCurrent() const {
-    return texture != 0 && textureContext == GLContextRegistry::current();
-}
+bool APIImageProperties::textureIsCurrent() const { return textures.current() != 0; }
 
 long long APIImageProperties::textureSize(long long imageSize) {
     int n = 1;
@@ -36,26 +33,20 @@ long long APIImageProperties::textureSize(long long imageSize) {
 
 const void* APIImageProperties::currentContextHandle() { return wglGetCurrentContext(); }
 
-// The texture is made in the context current now. One the image had in another context (a
-// canvas since closed, or another canvas) is not reachable from here: it is forgotten, not
-// refreshed, and a new one is made. An image whose texture OpenGL refuses (too large), or whose
-// copy padded to the texture's size would be larger than an image holds, stays uncached and is
-// drawn from its pixels.
+// The texture is made, or refreshed, in the context current now; the image's textures in other
+// contexts (other canvases) stay as they were cached there. An image whose texture OpenGL
+// refuses (too large), or whose copy padded to the texture's size would be larger than an image
+// holds, gets none here and is drawn here from its pixels.
 Image& Image::cache(bool on) {
     if (!on) {
-        if (cached && api->textureIsCurrent()) glDeleteTextures(1, &api->texture);
-        if (allocated) api->texture = 0;
+        if (allocated) api->textures.release();
         cached = false;
         return *this;
     }
     getBitmapPtr();  // an image without pixels has nothing to upload and refuses
-    const unsigned long context = GLContextRegistry::current();
-    if (context == 0) return *this;
-    const bool refresh = cached && api->textureIsCurrent();
-    if (!refresh) {
-        api->texture = 0;
-        cached = false;
-    }
+    if (GLContextRegistry::current() == 0) return *this;
+    GLuint texture = api->textures.current();
+    const bool refresh = texture != 0;
     if (!refresh) {
         const long long textureWidth = APIImageProperties::textureSize(width);
         const long long textureHeight = APIImageProperties::textureSize(height);
@@ -73,21 +64,21 @@ Image& Image::cache(bool on) {
     const GLenum type = APIImageProperties::PixPrecGL_[pixprec];
     glEnable(GL_TEXTURE_2D);
     if (refresh) {
-        glBindTexture(GL_TEXTURE_2D, api->texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, api->textureWidth, api->textureHeight, format, type,
                         padded.getBitmapPtr());
     } else {
-        glGenTextures(1, &api->texture);
-        glBindTexture(GL_TEXTURE_2D, api->texture);
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexImage2D(GL_TEXTURE_2D, 0, PixCompSize_[pixcomp], api->textureWidth, api->textureHeight, 0, format,
                      type, padded.getBitmapPtr());
-        api->textureContext = context;
+        api->textures.add(texture);
         cached = true;
     }
     glDisable(GL_TEXTURE_2D);
-    drawTextureIntoAuxiliaryBuffer(*this, GL_TEXTURE_2D, api->texture);
+    drawTextureIntoAuxiliaryBuffer(*this, GL_TEXTURE_2D, texture);
     return *this;
 }
 

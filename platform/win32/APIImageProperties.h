@@ -1,11 +1,12 @@
 #pragma once
+#include "core/graphic/ContextTextures.h"
 
 namespace Stimora {
 
 class Image;
 
 // The Windows texture side of one image: a GL_TEXTURE_2D whose sides are powers of two, with the
-// image in its top-left corner. The texture belongs to the GL context it was made in.
+// image in its top-left corner, in each GL context that cached it.
 class APIImageProperties {
 public:
     // The OpenGL names of the image formats (GLenum), by components and by precision.
@@ -13,18 +14,18 @@ public:
     static const unsigned int PixPrecGL_[2];
 
     Image* owner;  // not owned
-    unsigned int texture;  // GLuint; 0 while there is none
+    ContextTextures textures;
     int textureWidth;
     int textureHeight;
-    unsigned long textureContext;  // the GLContextRegistry number of the context holding texture
 
     APIImageProperties();
     explicit APIImageProperties(Image* image);
-    // Leaves the texture alone: the image deletes it through cache(false).
+    // Leaves the textures alone: the image deletes them through cache(false).
     virtual ~APIImageProperties();
 
+    // The texture in the context current now; 0 when the image has none there.
     unsigned int getTexIndex();
-    // Whether the texture lives in the context current now, so that it may be drawn or deleted.
+    // Whether the image has a texture in the context current now, so that it may be drawn.
     bool textureIsCurrent() const;
 
     // The smallest power of two, at least 2, that holds the size; in 64 bits, since the side of

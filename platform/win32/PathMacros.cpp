@@ -79,11 +79,18 @@ std::string File::convertSeparators(const std::string& path) {
     return converted;
 }
 
+// Every missing level is made, the outermost first: on a new profile neither the application's
+// documents folder nor the experiment's below it exists. A level that is there already, or a
+// drive or share at the start, refuses to be made and is passed over.
 void File::setCurrentDirectory(const std::string& path, bool create) {
     if (SetCurrentDirectoryA(path.c_str())) return;
     if (!create) throwCurrentDirectoryFailure();
+    for (std::string::size_type end = path.find_first_of("\\/", 1); end != std::string::npos;
+         end = path.find_first_of("\\/", end + 1)) {
+        CreateDirectoryA(path.substr(0, end).c_str(), nullptr);
+    }
     CreateDirectoryA(path.c_str(), nullptr);
-    SetCurrentDirectoryA(path.c_str());
+    if (!SetCurrentDirectoryA(path.c_str())) throwCurrentDirectoryFailure();
 }
 
 void File::setCurrentDirectoryToApp() {

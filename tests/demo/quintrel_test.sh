@@ -51,18 +51,22 @@ not_seen() {  # NAME: the check of NAME failed; its last screenshot is kept
   return 1
 }
 
-# hold KEY COMMAND...: the key held down until COMMAND, which waits a few seconds for what the
-# key brings about, succeeds; then it is let go. When COMMAND fails the push went unseen (sent
-# before the window had the focus, or let go and pressed again between two of the program's
-# looks at the keyboard): the key is let go for a moment and pressed again, for up to 60 seconds.
+# hold KEY COMMAND...: the key held down until COMMAND, which waits a while for what the key
+# brings about, succeeds; then it is let go. The Windows program takes its window's key messages
+# from a queue, late on a busy machine but none lost, so a push that has not shown yet is not
+# sent again: it would count twice. The Mac program samples the keyboard: a release it did not
+# see between two pushes of one key leaves the second unseen, so there the key is let go for a
+# moment and pressed again, up to three times.
 hold() {
-  local key="$1" deadline=$((SECONDS + 60))
+  local key="$1" tries=1
   shift
-  while [ $SECONDS -lt $deadline ]; do
+  [ "$platform" == win32 ] || tries=3
+  while [ $tries -gt 0 ]; do
     focus_program
     xdotool keydown "$key"
     if "$@"; then xdotool keyup "$key"; return 0; fi
     xdotool keyup "$key"
+    tries=$((tries - 1))
     sleep 0.5
   done
   return 1
@@ -72,7 +76,7 @@ hold() {
 press() {
   local key="$1" name="$2"
   shift 2
-  if hold "$key" seen "$name" 5 "$@"; then echo "ok: $name"; return 0; fi
+  if hold "$key" seen "$name" 30 "$@"; then echo "ok: $name"; return 0; fi
   not_seen "$name"
 }
 
@@ -87,7 +91,7 @@ drag() {
   xdotool mousemove "$x" "$y"
   if seen "$name-pointer" 20 "pointer-row SHOT $((y / 20))"; then
     xdotool mousedown 1
-    deadline=$((SECONDS + 20))
+    deadline=$((SECONDS + 30))
     while ! seen "$name" 1 "$@" && [ $SECONDS -lt $deadline ]; do
       xdotool mousemove "$((x + 1))" "$y" mousemove "$x" "$y"
     done
@@ -154,7 +158,7 @@ case "$program" in
     ;;
 esac
 
-hold Escape gone $pid 5 || fail "Esc did not end $program"
+hold Escape gone $pid 30 || fail "Esc did not end $program"
 wait_exit $pid 30; status=$?
 expect_eq "Esc ends $program with status 0" 0 "$status"
 [ $status -eq 0 ] || sed 's/^/  output: /' "$work/output.txt" >&2

@@ -8,6 +8,7 @@
 #include "core/devices/Display.h"
 #include "core/devices/Keyboard.h"
 #include "core/math/Random.h"
+#include "core/math/WholeNumbers.h"
 #include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
 
 namespace Stimora {
@@ -34,9 +35,8 @@ void Constant::initialize() {
     if (repeats < 1) {
         throw Exception(typeid(*this), "VARIABLE REQUIRED", "The number of repeats must be 1 or more.");
     }
+    const int trials = countTrials();
     setAsideConstants();
-    int trials = repeats;
-    for (int i = 0; i < independents.size(); ++i) trials *= independents[i].getNumberOfLevels();
     setColumns(independents, trials);
     if (dependents.size() == 0) {
         throw Exception(typeid(*this), "VARIABLE REQUIRED", "No dependent variable was set.");
@@ -44,6 +44,17 @@ void Constant::initialize() {
     setColumns(dependents, trials);
     shuffleOrder(trials);
     waitForStart();
+}
+
+// The repeats times the levels of every variable with two or more, counted before anything is
+// moved or sized: a count beyond int is refused by the framework's rule for counts.
+int Constant::countTrials() const {
+    double trials = repeats;
+    for (int i = 0; i < independents.size(); ++i) {
+        const int levels = independents[i].getNumberOfLevels();
+        if (levels >= 2) trials *= levels;
+    }
+    return elementCount(trials);
 }
 
 // A variable with fewer than two levels takes its only level, when it has one, and is kept

@@ -27,6 +27,7 @@ public:
     void waitForStart() override;
 
 private:
+    int countTrials() const;
     void setAsideConstants();
     void shuffleOrder(int trials);
     void setConditionOfTrial(int trial);

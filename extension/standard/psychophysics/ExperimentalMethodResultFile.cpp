@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <fstream>
+#include <locale>
 #include <string>
 #include <typeinfo>
 
@@ -13,6 +15,37 @@ namespace Stimora {
 namespace ExperimentalMethods {
 
 namespace {
+
+// Every double the file holds is written as the shortest text of the stream's usual form that
+// reads back to exactly the recorded value: what six significant digits show exactly is written
+// as ever (0.75, 20, 0.05), and no recorded digit is cut (24690.123456789, 3600000.5). The file
+// sets no field widths.
+class ExactDoubles : public std::num_put<char> {
+protected:
+    iter_type do_put(iter_type out, std::ios_base& stream, char, double value) const override {
+        char text[32];
+        char* end = text;
+        for (int digits = 6; digits <= 17; ++digits) {
+            end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr;
+            double read = 0;
+            if (std::from_chars(text, end, read).ptr == end && read == value) break;
+        }
+        stream.width(0);
+        return std::copy(text, end, out);
+    }
+};
+
+// The exact form for the while of one writing.
+class ExactDoublesOn {
+public:
+    explicit ExactDoublesOn(std::ostream& out)
+        : out_(out), previous_(out.imbue(std::locale(out.getloc(), new ExactDoubles))) {}
+    ~ExactDoublesOn() { out_.imbue(previous_); }
+
+private:
+    std::ostream& out_;
+    std::locale previous_;
+};
 
 void writeLabels(std::ostream& out, const Variables& variables) {
     for (int i = 0; i < variables.size(); ++i) out << variables[i].labelText << '\t';
@@ -47,10 +80,12 @@ std::string unusedName(const std::string& path) {
 // Each line is flushed as it is written, so that what was written stays on disk if a later
 // line fails.
 void ExperimentalMethodResultFile::writeLines(std::ostream& out, const ExperimentalMethod& method, int trials) {
+    ExactDoublesOn exact(out);
     out << method.name << std::endl;
     out << method.comment << std::endl;
     for (const auto& constant : method.constants) {
-        out << constant.second->labelText << '\t' << constant.second->to_str() << ";\t";
+        out << constant.second->labelText << '\t';
+        constant.second->to_str(out) << ";\t";
     }
     out << std::endl;
     out << "TRIAL#\t";

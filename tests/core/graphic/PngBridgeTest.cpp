@@ -230,6 +230,23 @@ TEST_F(PngBridge, FloatImagesAreNotWrittenAndLeaveAnEmptyFile) {
     EXPECT_TRUE(std::filesystem::remove("float.png"));  // closed
 }
 
+// A file already under the name is replaced whole by a save, and left byte for byte as it was by
+// one that is refused; nothing else is left in its folder either way.
+TEST_F(PngBridge, ASaveOverAFileReplacesItWholeOrLeavesItAsItWas) {
+    counting(3, 2, Image::RGB).save("results.png");
+    const std::string before = fileBytes("results.png");
+    Image floats(2, 2, Image::RGB, Image::FLOAT);
+    EXPECT_EQ(thrownText([&] { floats.save("results.png"); }),
+              "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.");
+    EXPECT_EQ(fileBytes("results.png"), before);
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"results.png"});
+
+    const Image replacement = counting(5, 3, Image::GRAY);
+    Image(replacement).save("results.png");
+    EXPECT_EQ(readPng("results.png").rows, rowsOf(replacement));
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"results.png"});
+}
+
 // Written into a file that can take no byte (a link to /dev/full beside the test program): the
 // PNG is small enough to wait in the stream's buffer, so only the flush finds the failure.
 TEST_F(PngBridge, AWriteThatFailsOnTheDiskIsRefused) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
@@ -104,6 +105,14 @@ inline std::vector<std::string> chunkTypes(const std::string& bytes) {
         at += 12 + length;
     }
     return types;
+}
+
+// The names of the files in the current folder, in order.
+inline std::vector<std::string> filesHere() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Each test runs in a new empty folder of its own as the current directory, so that the file

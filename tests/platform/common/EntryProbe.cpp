@@ -42,6 +42,10 @@ void stimora_main() {
         Stimora::Canvas canvas(64, 48, 0, Stimora::Display::primary);
         canvas.set(64, 48, 0, Stimora::Display::primary);  // already set: Canvas::Error
     }
+    if (what == "after-canvas") {  // as a result file that cannot be written at the end of a session
+        { Stimora::Canvas canvas(64, 48, 0, Stimora::Display::primary); }
+        throw Exception(typeid(Probe), "FILE ACCESS ERROR", "thrown after the canvas closed");
+    }
     if (what == "interval") {
         Unwinding unwinding;
         Stimora::Interval unbounded;

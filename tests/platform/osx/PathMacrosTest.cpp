@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "stimora.h"
 #include "support/TemporaryHome.h"
 
@@ -36,12 +38,39 @@ TEST_F(MacPathMacros, FoldersBelowTheHomeAndTheDocumentsFolderEntered) {
     EXPECT_EQ(std::filesystem::current_path().string() + "/", folder(File::USER_DOCUMENTS));
 }
 
-TEST_F(MacPathMacros, WithoutDocumentsTheDirectoryStays) {
+// A new profile may have no documents folder at all: both levels are made, each for its owner.
+TEST_F(MacPathMacros, WithoutDocumentsBothLevelsAreMadeAndEntered) {
     TemporaryHome home(false);
-    const auto before = std::filesystem::current_path();
     File::initialize();
+    for (const char* level : {"Documents", "Documents/Stimora"}) {
+        struct stat made;
+        ASSERT_EQ(stat((home.path() / level).c_str(), &made), 0) << level;
+        EXPECT_EQ(made.st_mode & 0777, 0700u) << level;
+    }
+    EXPECT_EQ(std::filesystem::current_path(), home.path() / "Documents/Stimora");
+}
+
+// A home that is a file: nothing can be made below it. The program starts where it was, and a
+// call of its own is told.
+TEST_F(MacPathMacros, AFolderThatCannotBeMadeIsRefusedButStartUpGoesOn) {
+    TemporaryHome home;
+    const std::filesystem::path file = home.path() / "plain-file";
+    { std::ofstream(file.string()) << "x"; }
+    setenv("HOME", file.c_str(), 1);
+    const auto before = std::filesystem::current_path();
+    EXPECT_NO_THROW(File::initialize());
     EXPECT_EQ(std::filesystem::current_path(), before);
-    EXPECT_FALSE(std::filesystem::exists(home.path() / "Documents"));
+    for (bool create : {true, false}) {
+        try {
+            File::setCurrentDirectory(file.string() + "/Documents/Stimora/", create);
+            ADD_FAILURE() << "a folder below a file was entered";
+        } catch (const Stimora::Exception& e) {
+            EXPECT_EQ(e.thrower, &typeid(File));
+            EXPECT_EQ(e.kind, "");
+            EXPECT_EQ(e.message, "Failed to set current directory to requested path.");
+        }
+    }
+    EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 TEST_F(MacPathMacros, ProgramOutsideABundleUsesItsFolder) {

@@ -87,14 +87,17 @@ TEST_F(MacText, BoldAndItalicChangeTheRendering) {
     EXPECT_EQ(italic.height, plain.height);
 }
 
-// Uncaching deletes the platform object; caching again renders the present text anew.
+// Uncaching deletes the platform object; caching again renders the present text anew, and so
+// does the canvas that draws letters without a rendering.
 TEST_F(MacText, UncachingDeletesTheRenderingAndCachingMakesItAnew) {
     Letters text(L"A", sized(20));
     text.setDatum(Point(100, 100, 0));
     text.cache(false);
     EXPECT_TRUE(text.fontProperties.empty());
     text.draw(opaqueWhite, canvas());
-    EXPECT_EQ(backBuffer().countNot(black), 0) << "letters without a rendering draw nothing";
+    EXPECT_EQ(text.fontProperties.size(), 1u);
+    EXPECT_GT(backBuffer().countNot(black), 0) << "letters without a rendering are rendered where drawn";
+    canvas().clear(Color::black, Canvas::BACK);
 
     text.string(L"AAA", false);
     text.cache(true);

@@ -136,18 +136,27 @@ TEST_F(OutlineFonts, ATextLongerThanAnIndexHoldsCallsEachGlyphsOwnList) {
     EXPECT_FALSE(lists.cached);
 }
 
-TEST_F(OutlineFonts, TextThatIsNotCachedIsRefused) {
-    const std::string refusal = "Please ask to developpers to implement drawing uncached Letters.";
+// Letters without lists, uncached since they were drawn or never rendered (made while no canvas
+// was the default target), are rendered and measured by the canvas that draws them, before it
+// places them.
+TEST_F(OutlineFonts, TextThatIsNotCachedIsRenderedWhereItIsDrawn) {
     Letters released(L"HIT", sized(20));
+    const double width = released.width;
+    ASSERT_GT(width, 0);
     released.setDatum(Point(100, 100, 0));
     released.cache(false);
-    EXPECT_EQ(refusalOf(released, canvas()), refusal);
-
-    Letters neverCached;
-    EXPECT_TRUE(neverCached.fontProperties.empty());
-    EXPECT_EQ(refusalOf(neverCached, canvas()), refusal);
-
-    released.cache(true);
+    EXPECT_FALSE(released.fontProperties[0]->cached);
     EXPECT_EQ(refusalOf(released, canvas()), "(nothing thrown)");
     EXPECT_GT(backBuffer().countNot(black), 0);
+
+    canvas().clear(Color::black, Canvas::BACK);
+    Letters neverCached;
+    neverCached.string(L"HIT", false);
+    neverCached.font(sized(20), false);
+    EXPECT_TRUE(neverCached.fontProperties.empty());
+    neverCached.centering(Point(512, 300, 0));
+    EXPECT_EQ(refusalOf(neverCached, canvas()), "(nothing thrown)");
+    EXPECT_EQ(neverCached.width, width);
+    const std::vector<int> ink = backBuffer().boundsNot(black);
+    EXPECT_NEAR((ink[0] + ink[2]) / 2.0, 512, 3) << "centred by its measured width";
 }

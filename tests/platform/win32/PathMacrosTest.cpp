@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "stimora.h"
@@ -93,6 +95,36 @@ TEST_F(WindowsPathMacros, SeparatorsAndCurrentDirectory) {
     EXPECT_EQ(File::getCurrentDirectory() + "\\", folder(File::APP));
     SetCurrentDirectoryA(before.c_str());
     RemoveDirectoryA(fresh.c_str());
+}
+
+// A new profile has no application folder below its documents folder, nor the experiment's
+// below that: every level is made and entered. A folder that cannot be made is an error.
+TEST_F(WindowsPathMacros, EveryMissingLevelIsMadeOrTheFolderRefused) {
+    const std::string before = File::getCurrentDirectory();
+    char temp[MAX_PATH] = {0};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string profile = std::string(temp) + "stimora-profile-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(profile.c_str(), nullptr);
+    File::STANDARD_PATH[File::USER_DOCUMENTS_ROOT].path = profile + "\\Documents\\";
+    AppInfo::expname = "Gabor1";
+    File::initialize_appname();
+    File::setCurrentDirectory(folder(File::USER_DOCUMENTS), true);
+    EXPECT_EQ(File::getCurrentDirectory() + "\\", profile + "\\Documents\\Stimora\\Gabor1\\");
+
+    const std::string file = profile + "\\plain-file";
+    CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    try {
+        File::setCurrentDirectory(file + "\\Stimora\\", true);
+        ADD_FAILURE() << "a folder below a file was entered";
+    } catch (Stimora::Exception& e) {
+        EXPECT_EQ(e.thrower, &typeid(File));
+        EXPECT_EQ(e.kind, "");
+        EXPECT_EQ(e.message, "Failed to set current directory to requested path.");
+    }
+    EXPECT_EQ(File::getCurrentDirectory() + "\\", profile + "\\Documents\\Stimora\\Gabor1\\");
+    SetCurrentDirectoryA(before.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(profile, ignored);
 }
 
 // The folders built from the profile and application-data variables: the value however long,

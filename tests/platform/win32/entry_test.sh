@@ -6,14 +6,23 @@ set -u
 probe="$1"
 source "$(dirname "$0")/../../support/script_test.sh"
 
-run_and_answer() {  # mode caption -> sets shown, printed, canvas_windows, status
-  local mode="$1" caption="$2" log out window
+# run_and_answer MODE CAPTION [SECONDS]: the box is answered once it shows, or once it has shown
+# for SECONDS, which sets lingered to whether it stayed that long unanswered. Sets shown,
+# printed, canvas_windows and status.
+run_and_answer() {
+  local mode="$1" caption="$2" linger="${3:-0}" log out window deadline
   log="$(mktemp)"
   out="$(mktemp)"
   WINEDEBUG=trace+msgbox wine "$probe" "$mode" >"$out" 2>"$log" &
   local pid=$!
   window="$(wait_for_window "^${caption}\$" 60)" || { fail "$mode: no box captioned '$caption'"; kill $pid; return; }
   canvas_windows="$(xdotool search --name '^Stimora Window$' 2>/dev/null | wc -l)"
+  deadline=$((SECONDS + linger))
+  lingered=yes
+  while [ $SECONDS -lt $deadline ]; do
+    xdotool search --name "^${caption}\$" >/dev/null 2>&1 || { lingered=no; break; }
+    sleep 0.2
+  done
   answer_until_gone $pid "$window" Return 60
   wait_exit $pid 30; status=$?
   shown="$(sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$log" | head -n 1)"
@@ -46,6 +55,12 @@ expect_eq "canvas: named" "An exception of type Stimora::Canvas::Error ended the
 expect_eq "canvas: unwound" "unwound" "$printed"
 expect_eq "canvas: its window closed before the box" 0 "$canvas_windows"
 expect_eq "canvas: status" 0 "$status"
+
+# A box shown after a canvas has come and gone stays until it is answered.
+run_and_answer after-canvas "Stimora Notification" 3
+expect_eq "after a canvas: text" "$thrower [FILE ACCESS ERROR] thrown after the canvas closed" "$shown"
+expect_eq "after a canvas: the box stays until answered" yes "$lingered"
+expect_eq "after a canvas: status" 0 "$status"
 
 run_and_answer interval "Stimora Notification"
 expect_eq "interval: named" "An exception of type Stimora::Interval::TYPES ended the program." "$shown"

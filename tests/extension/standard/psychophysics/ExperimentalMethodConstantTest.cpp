@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -74,6 +75,34 @@ TEST(ConstantOrder, EveryConditionComesUpRepeatsTimesDecodedFirstVariableFastest
     EXPECT_NE(experiment.order, identity) << "the trials were not shuffled";
 }
 
+// Shuffled orders are orders of every kind: with a fixed seed, over many runs, some are no
+// rotation of the conditions in turn, and every condition comes up at every position.
+TEST(ConstantOrder, ShufflesAreRealPermutations) {
+    randomize(20092);
+    const int conditions = 12;
+    std::vector<std::vector<bool>> landed(conditions, std::vector<bool>(conditions, false));
+    int rotations = 0;
+    const int runs = 400;
+    for (int run = 0; run < runs; ++run) {
+        ThreeByTwo experiment;
+        experiment.initialize();
+        ASSERT_EQ(experiment.order.size(), static_cast<size_t>(conditions));
+        bool rotation = true;
+        for (int position = 0; position < conditions; ++position) {
+            const int condition = experiment.order[position];
+            landed[condition][position] = true;
+            rotation = rotation && condition == (experiment.order[0] + position) % conditions;
+        }
+        rotations += rotation ? 1 : 0;
+    }
+    EXPECT_LT(rotations, runs / 10) << "orders that are rotations of the conditions in turn";
+    for (int condition = 0; condition < conditions; ++condition) {
+        for (int position = 0; position < conditions; ++position) {
+            EXPECT_TRUE(landed[condition][position]) << "condition " << condition << " never at " << position;
+        }
+    }
+}
+
 TEST(ConstantOrder, VariablesWithFewerThanTwoLevelsBecomeConstants) {
     ThreeByTwo experiment;
     experiment.initialize();
@@ -96,12 +125,12 @@ TEST(ConstantOrder, ASingleTrialDrawsNoRandomNumber) {
         }
     };
     randomize(7);
-    const double undisturbed = random();
+    const double undisturbed = Stimora::random();
     randomize(7);
     OneTrial experiment;
     experiment.initialize();
     EXPECT_EQ(experiment.order, std::vector<int>{0});
-    EXPECT_EQ(random(), undisturbed);
+    EXPECT_EQ(Stimora::random(), undisturbed);
 }
 
 class NothingDeclared : public ThreeByTwo {
@@ -179,6 +208,26 @@ TEST(ConstantRefusals, RepeatsBelowOne) {
     }
 }
 
+// More trials than an int counts (65536 levels × 65537 repeats) are refused by the rule for
+// counts, before anything is moved or sized.
+TEST(ConstantRefusals, MoreTrialsThanAnIntCounts) {
+    class Endless : public ThreeByTwo {
+    public:
+        int many = 0;
+        void declareVariables() override {
+            auto& levels = independents.append(many).label("Many");
+            for (int level = 0; level < 65536; ++level) levels.level(level);
+            independents.append(eyes).label("Eyes").level(2);
+            dependents.append(response).label("Response");
+            repeats = 65537;
+        }
+    } experiment;
+    EXPECT_THROW(experiment.initialize(), std::bad_array_new_length);
+    EXPECT_EQ(experiment.independents.size(), 2);
+    EXPECT_TRUE(experiment.constants.empty());
+    EXPECT_TRUE(experiment.order.empty());
+}
+
 namespace {
 
 // Constants under one label twice, declared out of label order.
@@ -211,6 +260,61 @@ TEST(ResultFile, EveryConstantIsOnTheThirdLineInLabelOrderRepeatedLabelsKept) {
     std::string line;
     for (int i = 0; i < 3; ++i) std::getline(lines, line);
     EXPECT_EQ(line, "Distance\t57;\tEye\t2;\tEye\t1;\t");
+}
+
+namespace {
+
+// One condition per recorded value: the trial measures the level it was given, and a constant
+// that was set with more digits than six.
+class Recorded : public Constant {
+public:
+    std::vector<double> values;
+    double level = 0, duration = 3600000.5, measured = 0;
+
+    void declareVariables() override {
+        auto& levels = independents.append(level).label("Level");
+        for (double value : values) levels.level(value);
+        independents.append(duration).label("Duration");
+        dependents.append(measured).label("Measured");
+    }
+    void trial() override { measured = level; }
+    void waitForStart() override {}
+};
+
+}  // namespace
+
+// Every number reads back as the very value recorded; what six digits show exactly stays as the
+// stream has always written it.
+TEST(ResultFile, EveryNumberIsTheShortestTextThatReadsBackExactly) {
+    const struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {24690.123456789, "24690.123456789"}, {3600000.5, "3600000.5"}, {0.1 + 0.2, "0.30000000000000004"},
+        {1234567, "1234567"}, {1.0 / 3, "0.3333333333333333"}, {-2.5e-300, "-2.5e-300"},
+        {0.75, "0.75"}, {20, "20"}, {0.05, "0.05"}, {100000, "100000"}, {1e-7, "1e-07"}, {1e6, "1e+06"},
+    };
+    Recorded experiment;
+    for (const Case& c : cases) experiment.values.push_back(c.value);
+    experiment.initialize();
+    experiment.execute();
+    std::ostringstream written;
+    written.precision(3);  // the caller's stream settings neither cut digits nor stay changed
+    ExperimentalMethodResultFile::writeLines(written, experiment, experiment.numberOfTrials);
+    std::istringstream lines(written.str());
+    std::string line;
+    for (int i = 0; i < 3; ++i) std::getline(lines, line);
+    EXPECT_EQ(line, "Duration\t3600000.5;\t");
+    std::getline(lines, line);
+    std::map<std::string, int> trialLines;
+    while (std::getline(lines, line)) ++trialLines[line.substr(line.find('\t') + 1)];
+    for (const Case& c : cases) {
+        EXPECT_EQ(trialLines[std::string(c.text) + "\t" + c.text + "\t"], 1) << c.text;
+        EXPECT_EQ(std::stod(c.text), c.value) << c.text;
+    }
+    written.str("");
+    written << 1.0 / 3;
+    EXPECT_EQ(written.str(), "0.333");
 }
 
 // Runs that finish within one second of each other, or ask for one name: each file is kept.

@@ -260,11 +260,11 @@ TEST_F(ConstantRun, AResultFileThatCannotBeOpenedIsAnError) {
 }
 
 // The name goes into the folder as one level without what no folder name holds, so the folder
-// can be made and entered, and the result file lands in it.
+// can be made and entered, and the result file lands in it: on a new profile, whose documents
+// folder has no Stimora folder yet, both levels are made.
 TEST_F(ConstantRun, ANamespacedExperimentKeepsItsResultsInItsDocumentsFolder) {
     ProfileMovedTo profile(folder_ / "profile");
     const std::filesystem::path documents = folder_ / "profile" / "Documents" / "Stimora";
-    std::filesystem::create_directories(documents);
     lab::Contrast<3> experiment;
     runPushingSpace(experiment);
     EXPECT_EQ(experiment.name, "class lab::Contrast<3>");
