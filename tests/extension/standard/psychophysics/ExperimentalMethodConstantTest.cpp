@@ -175,11 +175,18 @@ TEST(ConstantRefusals, NoDependentVariableAfterTheConstantsMovedAndTheColumnsSiz
     EXPECT_THROW(experiment.independents[0].to_str_ColumnCell_at(6, lastCell), std::out_of_range);
 }
 
-TEST(ExperimentName, IsTheClassNameAsTheWindowsRunTimeTypeInformationReadsIt) {
+// The class name as the run-time type information reads it: whole on Windows, where it starts
+// with a letter, and without the length that the native name starts with.
+TEST(ExperimentName, IsTheClassNameAsTheRunTimeTypeInformationReadsIt) {
+#ifdef _WIN32
+    const std::string expected = "class ThreeByTwo";
+#else
+    const std::string expected = "ThreeByTwo";
+#endif
     ThreeByTwo experiment;
     experiment.setExpname();
-    EXPECT_EQ(experiment.name, "class ThreeByTwo");
-    EXPECT_EQ(AppInfo::expname, "class ThreeByTwo");
+    EXPECT_EQ(experiment.name, expected);
+    EXPECT_EQ(AppInfo::expname, expected);
 }
 
 // Fewer presentations than one are refused before anything is moved or sized.
@@ -317,6 +324,13 @@ TEST(ResultFile, EveryNumberIsTheShortestTextThatReadsBackExactly) {
     EXPECT_EQ(written.str(), "0.333");
 }
 
+// The file is written as text: Windows ends its lines with a carriage return and a line feed.
+#ifdef _WIN32
+const std::string lineEnd = "\r\n";
+#else
+const std::string lineEnd = "\n";
+#endif
+
 // Runs that finish within one second of each other, or ask for one name: each file is kept.
 TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
     const std::filesystem::path folder =
@@ -342,7 +356,7 @@ TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
         for (int run = 0; run < 3; ++run) {
             const std::filesystem::path file = asked.parent_path() / c.expected[run];
             const std::string contents = contentsOf(file);
-            EXPECT_NE(contents.find("\nrun " + std::to_string(run) + "\r\n"), std::string::npos) << file.string();
+            EXPECT_NE(contents.find("\nrun " + std::to_string(run) + lineEnd), std::string::npos) << file.string();
         }
     }
     std::error_code ignored;
