@@ -19,34 +19,44 @@ void pixInside(Image& image, int x, int y, const Color& c) {
 // drawn. A line within the reach is walked exactly as given.
 const double reach = 1 << 30;
 
-// Cuts the segment to the square of ±reach, parameter by parameter (Liang and Barsky); false
-// when none of it lies inside, or when a coordinate is not a number at all.
+// Which sides of the square of ±reach a point lies beyond.
+enum Beyond { LEFT = 1, RIGHT = 2, ABOVE = 4, BELOW = 8 };
+
+int beyond(double x, double y) {
+    return (x < -reach ? LEFT : 0) | (x > reach ? RIGHT : 0) | (y < -reach ? ABOVE : 0) | (y > reach ? BELOW : 0);
+}
+
+// Moves the end (x, y) along the segment toward the other end onto the edge it lies beyond: the
+// edge's coordinate is set exactly, and the other one moves by its share of the way, so that a
+// level or upright line keeps its row or column however far its ends lie.
+void moveOntoEdge(double& x, double& y, double otherX, double otherY, int side) {
+    if (side & (LEFT | RIGHT)) {
+        const double edge = side & LEFT ? -reach : reach;
+        y += (otherY - y) * ((edge - x) / (otherX - x));
+        x = edge;
+    } else {
+        const double edge = side & ABOVE ? -reach : reach;
+        x += (otherX - x) * ((edge - y) / (otherY - y));
+        y = edge;
+    }
+}
+
+// Cuts the segment to the square of ±reach, end by end (Cohen and Sutherland); false when none of
+// it lies inside, or when a coordinate is not a finite number.
 bool clipToReach(double& x1, double& y1, double& x2, double& y2) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
-    const double toward[4] = {-dx, dx, -dy, dy};
-    const double room[4] = {x1 + reach, reach - x1, y1 + reach, reach - y1};
-    double enter = 0, leave = 1;
-    for (int edge = 0; edge < 4; ++edge) {
-        if (toward[edge] == 0) {
-            if (room[edge] < 0) return false;
-            continue;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+    // Each end crosses at most two edges on its way in.
+    for (int moves = 0; moves < 4; ++moves) {
+        const int first = beyond(x1, y1), second = beyond(x2, y2);
+        if ((first | second) == 0) return true;
+        if (first & second) return false;
+        if (first) {
+            moveOntoEdge(x1, y1, x2, y2, first);
+        } else {
+            moveOntoEdge(x2, y2, x1, y1, second);
         }
-        const double t = room[edge] / toward[edge];
-        if (toward[edge] < 0) enter = std::max(enter, t);
-        else leave = std::min(leave, t);
     }
-    if (enter > leave) return false;
-    const double startX = x1, startY = y1;
-    if (leave < 1) {
-        x2 = startX + leave * dx;
-        y2 = startY + leave * dy;
-    }
-    if (enter > 0) {
-        x1 = startX + enter * dx;
-        y1 = startY + enter * dy;
-    }
-    return true;
+    return beyond(x1, y1) == 0 && beyond(x2, y2) == 0;
 }
 
 // The rectangle that an oval or a filled rectangle is read as: its edges in order, whichever way

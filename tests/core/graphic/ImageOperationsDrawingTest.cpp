@@ -73,6 +73,8 @@ TEST(ImageLine, ALineWithFarEndsDrawsThePartInside) {
         {"vertical across", 1, -1e10, 1, 1e10, {".#..", ".#..", ".#..", ".#.."}},
         {"slope 1 across", -1e10, -1e10, 1e10, 1e10, {"#...", ".#..", "..#.", "...#"}},
         {"steep across", 2, -5e9, 2.4, 5e9, {"..#.", "..#.", "..#.", "..#."}},
+        {"flat across, ends at 1e25", -1e25, 1, 1e25, 1, {"....", "####", "....", "...."}},
+        {"vertical across, ends at 1e25", 3, 1e25, 3, -1e25, {"...#", "...#", "...#", "...#"}},
         {"far and wholly outside", 1e10, 0, 2e10, 3, {"....", "....", "....", "...."}},
         {"not a number", 0, 0, std::nan(""), 3, {"....", "....", "....", "...."}},
         {"infinite", 0, 1, HUGE_VAL, 1, {"....", "....", "....", "...."}},
