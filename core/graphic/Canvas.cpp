@@ -5,6 +5,7 @@
 #include <set>
 
 #include "APICanvasProperties.h"
+#include "core/ApplicationInterfaces/Exception.h"
 #include "core/devices/RefreshRate.h"
 #include "core/graphic/DrawableDummy.h"
 #include "core/graphic/GLContextRegistry.h"
@@ -13,6 +14,7 @@
 #include "core/graphic/OpenGL.h"
 #include "core/graphic/ShapeColored.h"
 #include "core/math/Pi.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 
@@ -126,6 +128,7 @@ void Canvas::set(int width, int height, int, Display display) {
 }
 
 void Canvas::set(Rectangle area) {
+    requirePixelArea(area);
     setUp([&] {
         return new APICanvasPropertiesWindow(static_cast<int>(area.getLeft()), static_cast<int>(area.getTop()),
                                              static_cast<int>(area.getWidth()),
@@ -139,6 +142,16 @@ void Canvas::set(int width, int height, int colorDepth, double refreshRate, Disp
         return static_cast<APICanvasProperties*>(
             new APICanvasPropertiesFullscreen(width, height, colorDepth, refreshRate));
     });
+}
+
+void Canvas::requirePixelArea(const Rectangle& area) {
+    for (double edge : {area.getLeft(), area.getTop(), area.getRight(), area.getBottom(), area.getWidth(),
+                        area.getHeight()}) {
+        if (!withinInt(edge)) {
+            throw Exception(typeid(Canvas), "ARGUMENT ERROR",
+                            "The area's edges and sides must be numbers of pixels that an int holds.");
+        }
+    }
 }
 
 void Canvas::setDefaultCanvas(Canvas* canvas) {
@@ -327,8 +340,8 @@ namespace {
 // Until setGeometry gives the screen's size there is nothing to convert by: no pixels.
 int visualAngleToPixels(double degrees, int pixels, double physicalSize, double viewingDistance) {
     if (physicalSize == 0) return 0;
-    return static_cast<int>(2 * std::tan(degrees * PI / 360) * (static_cast<double>(pixels) / physicalSize) *
-                            viewingDistance);
+    return saturatedInt(2 * std::tan(degrees * PI / 360) * (static_cast<double>(pixels) / physicalSize) *
+                        viewingDistance);
 }
 }  // namespace
 

@@ -231,6 +231,9 @@ private:
     void useContext();
     template <typename Platform> void setUp(Platform makePlatformCanvas);
     void addVsyncBanner();
+    // Refuses ("ARGUMENT ERROR") an area of whole pixels (a window's, a copy's, a read-back's)
+    // whose edges or sides are not numbers an int holds, before anything is made or drawn.
+    static void requirePixelArea(const Rectangle& area);
 };
 
 // The only way a Color reaches OpenGL: 8-bit components at colour depths 24 and 32, the

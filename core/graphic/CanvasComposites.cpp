@@ -1,6 +1,7 @@
 // Drawings of more than one primitive: groups under one clip (a rectangle or an image mask) and
 // one transform, blocks of the back buffer copied, and the progress bar on the front buffer.
 #include <algorithm>
+#include <cmath>
 
 #include "core/graphic/Canvas.h"
 #include "core/graphic/GLStateScope.h"
@@ -8,6 +9,7 @@
 #include "core/graphic/Image.h"
 #include "core/graphic/ImagePixelDrawing.h"
 #include "core/graphic/OpenGL.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 
@@ -26,6 +28,28 @@ void maskOn(Canvas& canvas, Image& mask) {
     glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
 }
 
+// The clip area as a scissor box (left, bottom, width, height) in window pixels, whose rows count
+// from the bottom, cut to the canvas: an area reaching beyond the canvas clips no more than the
+// canvas does, and one of infinite width or height reaches on from its left or top edge. False
+// when an edge is no number: such an area holds no member.
+bool scissorBoxOf(const Group::CLIP_AREA& clip, int width, int height, int box[4]) {
+    const bool endlessWidth = std::isinf(clip.width), endlessHeight = std::isinf(clip.height);
+    const double left = std::trunc(clip.left);
+    const double right = endlessWidth ? HUGE_VAL : left + std::trunc(clip.width);
+    const double bottom = endlessHeight ? -HUGE_VAL : std::trunc(height - clip.top - clip.height);
+    const double top = endlessHeight ? std::trunc(height - clip.top) : bottom + std::trunc(clip.height);
+    if (std::isnan(left) || std::isnan(right) || std::isnan(bottom) || std::isnan(top)) return false;
+    const double x0 = std::clamp(left, 0.0, static_cast<double>(width));
+    const double x1 = std::clamp(right, x0, static_cast<double>(width));
+    const double y0 = std::clamp(bottom, 0.0, static_cast<double>(height));
+    const double y1 = std::clamp(top, y0, static_cast<double>(height));
+    box[0] = static_cast<int>(x0);
+    box[1] = static_cast<int>(y0);
+    box[2] = static_cast<int>(x1 - x0);
+    box[3] = static_cast<int>(y1 - y0);
+    return true;
+}
+
 }  // namespace
 
 // A member point p reaches the canvas as datum + scale(rotate(p)).
@@ -33,11 +57,10 @@ Canvas& Canvas::figures(const Group& group) {
     useContext();
     GLStateScope scope(GLStateScope::WITH_MODELVIEW);
     if (group.clip_mode == Group::CLIP_TO_AREA) {
-        // Window rows count from the bottom.
-        const Group::CLIP_AREA& clip = group.clip_area;
+        int box[4];
+        if (!scissorBoxOf(group.clip_area, width, height, box)) return *this;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<int>(clip.left), static_cast<int>(height - clip.top - clip.height),
-                  static_cast<int>(clip.width), static_cast<int>(clip.height));
+        glScissor(box[0], box[1], box[2], box[3]);
     }
     if (group.clip_mode == Group::CLIP_TO_IMAGE && group.clip_image) maskOn(*this, *group.clip_image);
     Point d = group.getDatum();
@@ -56,14 +79,16 @@ Canvas& Canvas::figures(const Group& group) {
 // the target's bottom row, which is bottom + 1 in canvas coordinates. The block replaces what it
 // lands on: blending, the alpha test or a texture would mix it with the picture.
 void Canvas::copy(const Rectangle& source, const Rectangle& target, bool clearSource, const Color& clearColor) {
+    requirePixelArea(source);
+    requirePixelArea(target);
     useContext();
     glReadBuffer(GL_BACK);
     glDrawBuffer(GL_BACK);
     glPushAttrib(GL_ENABLE_BIT);
     for (GLenum capability : {GL_BLEND, GL_ALPHA_TEST, GL_TEXTURE_1D, GL_TEXTURE_2D}) glDisable(capability);
     setRasterPosition(target.getLeft(), target.getBottom() + 1);
-    glCopyPixels(static_cast<int>(source.getLeft()), static_cast<int>(height - source.getBottom() - 1),
-                 static_cast<int>(source.getWidth()), static_cast<int>(source.getHeight()), GL_COLOR);
+    glCopyPixels(saturatedInt(source.getLeft()), saturatedInt(height - source.getBottom() - 1),
+                 saturatedInt(source.getWidth()), saturatedInt(source.getHeight()), GL_COLOR);
     glPopAttrib();
     if (clearSource) rect(source, clearColor);
 }
@@ -88,7 +113,7 @@ void Canvas::progressbar(double ratio) {
     glDrawBuffer(GL_FRONT);
     rect(progressBarArea, progressBarBackground);
     if (ratio > 0) {
-        const double reach = progressBarArea.getLeft() + static_cast<int>(progressBarArea.getWidth() * ratio);
+        const double reach = progressBarArea.getLeft() + saturatedInt(progressBarArea.getWidth() * ratio);
         Rectangle filled;
         filled.set(progressBarArea.getLeft(), progressBarArea.getTop(), std::min(reach, progressBarArea.getRight()),
                    progressBarArea.getBottom());

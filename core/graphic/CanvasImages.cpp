@@ -7,6 +7,7 @@
 #include "core/graphic/GLStateScope.h"
 #include "core/graphic/Image.h"
 #include "core/graphic/OpenGL.h"
+#include "core/math/WholeNumbers.h"
 
 namespace Stimora {
 
@@ -47,23 +48,28 @@ Canvas& Canvas::image(const Image& image, double alpha) {
 // image takes the red channel, as a conversion to grey keeps it: GL_LUMINANCE would read the sum
 // of red, green and blue.
 void Canvas::to(Image& image, const Rectangle& source) {
+    requirePixelArea(source);
     useContext();
     Rectangle block = source;
-    const int width = static_cast<int>(source.getWidth());
-    const int height = static_cast<int>(source.getHeight());
+    const int width = saturatedInt(source.getWidth());
+    const int height = saturatedInt(source.getHeight());
     if (!image.allocated) image.set(source, Image::RGB, Image::BYTE);
     if (image.width != width || image.height != height) {
         block.resize(std::min(width, image.width), std::min(height, image.height));
         block.centering(source.getDatum());
     }
-    const int blockHeight = static_cast<int>(block.getHeight());
+    const int blockHeight = saturatedInt(block.getHeight());
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ROW_LENGTH, image.width);
     glPixelStorei(GL_PACK_SKIP_ROWS, image.height - blockHeight);
     glReadBuffer(GL_BACK);
     const GLenum format = image.pixcomp == Image::GRAY ? GL_RED : APIImageProperties::PixCompGL_[image.pixcomp];
-    glReadPixels(static_cast<int>(block.getLeft()), static_cast<int>(this->height - block.getBottom() - 1),
-                 static_cast<int>(block.getWidth()), blockHeight, format, APIImageProperties::PixPrecGL_[image.pixprec],
+    // The block's top-left pixel by one rule on both axes, in canvas coordinates; window rows count
+    // from the bottom.
+    const int left = saturatedInt(block.getLeft());
+    const int top = saturatedInt(block.getTop());
+    glReadPixels(left, saturatedInt(static_cast<double>(this->height) - top - blockHeight),
+                 saturatedInt(block.getWidth()), blockHeight, format, APIImageProperties::PixPrecGL_[image.pixprec],
                  image.getBitmapPtr());
     glPopClientAttrib();
 }

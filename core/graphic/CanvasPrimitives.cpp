@@ -1,6 +1,7 @@
 // The canvas's basic figures in immediate-mode OpenGL. With the canvas's projection a vertex at
 // integer (x, y) falls inside pixel (x, y); filled rectangles cover their right and bottom
 // edges, outlines run through the centres of their border pixels.
+#include <algorithm>
 #include <cmath>
 
 #include "core/graphic/Canvas.h"
@@ -33,7 +34,53 @@ void outlineVertices(const Rectangle& r) {
     vertex(r.getLeft(), r.getBottom());
 }
 
-void filledRectangle(const Rectangle& r) { glRectd(r.getLeft(), r.getTop(), r.getRight() + 1, r.getBottom() + 1); }
+// Within this reach of the origin the corners are drawn as they are. A rasterizer keeps window
+// coordinates in a few fixed-point bits: Mesa loses one triangle of a rectangle reaching 3e9
+// pixels out and all of one reaching 1e300, so a rectangle reaching further is cut first to the
+// part that the canvas can show.
+const double cornerReach = 1 << 15;
+
+// The canvas, a pixel beyond each edge, in the figure's own coordinates: the bounding box of its
+// corners mapped back through the plane part of the modelview, which a group's datum, scale and
+// rotation make. False when the modelview flattens the plane, so that nothing of a figure shows.
+bool canvasInFigureCoordinates(int width, int height, double box[4]) {
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    const double determinant = m[0] * m[5] - m[4] * m[1];
+    if (determinant == 0 || !std::isfinite(determinant)) return false;
+    const double corners[4][2] = {{-1.0, -1.0}, {width + 1.0, -1.0}, {-1.0, height + 1.0}, {width + 1.0, height + 1.0}};
+    box[0] = box[1] = INFINITY;
+    box[2] = box[3] = -INFINITY;
+    for (const auto& corner : corners) {
+        const double u = corner[0] - m[12], v = corner[1] - m[13];
+        const double x = (m[5] * u - m[4] * v) / determinant;
+        const double y = (m[0] * v - m[1] * u) / determinant;
+        box[0] = std::min(box[0], x);
+        box[1] = std::min(box[1], y);
+        box[2] = std::max(box[2], x);
+        box[3] = std::max(box[3], y);
+    }
+    return true;
+}
+
+// A filled rectangle covers its right and bottom edges. One with an edge that is no number
+// covers nothing.
+void filledRectangle(const Rectangle& r, int width, int height) {
+    double left = r.getLeft(), top = r.getTop(), right = r.getRight() + 1, bottom = r.getBottom() + 1;
+    if (std::fabs(left) <= cornerReach && std::fabs(top) <= cornerReach && std::fabs(right) <= cornerReach &&
+        std::fabs(bottom) <= cornerReach) {
+        glRectd(left, top, right, bottom);
+        return;
+    }
+    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom)) return;
+    double view[4];
+    if (!canvasInFigureCoordinates(width, height, view)) return;
+    left = std::clamp(left, view[0], view[2]);
+    right = std::clamp(right, view[0], view[2]);
+    top = std::clamp(top, view[1], view[3]);
+    bottom = std::clamp(bottom, view[1], view[3]);
+    glRectd(left, top, right, bottom);
+}
 
 // Both lists of one tessellation step carry the same vertices: n = 5^(2 + 0.2 i) steps round
 // the circle, then the vertex at angle 0 again.
@@ -154,7 +201,7 @@ void Canvas::line(const Point& from, const Point& to, const Stroke& stroke) {
 Canvas& Canvas::rect(const Rectangle& rectangle, const Color& color) {
     useContext();
     if (colorSetter) colorSetter(color);
-    filledRectangle(rectangle);
+    filledRectangle(rectangle, width, height);
     return *this;
 }
 
@@ -163,7 +210,7 @@ Canvas& Canvas::rect(const Rectangle& rectangle, const Stroke& stroke) { return 
 Canvas& Canvas::rect(unsigned count, const Rectangle* rects, const Color& color) {
     useContext();
     if (colorSetter) colorSetter(color);
-    for (unsigned i = 0; i < count; ++i) filledRectangle(rects[i]);
+    for (unsigned i = 0; i < count; ++i) filledRectangle(rects[i], width, height);
     return *this;
 }
 

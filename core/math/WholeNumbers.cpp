@@ -21,4 +21,6 @@ int elementCount(double n) {
 // Counted in doubles, which hold every difference of two ints exactly.
 int wholeNumbersFrom(int first, int last) { return elementCount(static_cast<double>(last) - first + 1); }
 
+bool withinInt(double x) { return x >= INT_MIN && x <= INT_MAX; }
+
 }  // namespace Stimora

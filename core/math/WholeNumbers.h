@@ -16,4 +16,8 @@ int elementCount(double n);
 // The elementCount of the whole numbers from first to last, both included.
 int wholeNumbersFrom(int first, int last);
 
+// Whether x is finite and within int's range, so that it names a pixel as it is: a value that
+// saturatedInt would move or that is no number names none.
+bool withinInt(double x);
+
 }  // namespace Stimora

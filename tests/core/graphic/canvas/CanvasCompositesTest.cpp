@@ -1,7 +1,10 @@
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "CanvasFixture.h"
+#include "core/graphic/OpenGL.h"
 
 using namespace Stimora;
 
@@ -80,6 +83,91 @@ TEST_F(CanvasReadBack, AGreyImageReceivesTheRedChannel) {
             for (int x = 0; x < 10; ++x)
                 ASSERT_NEAR(grey.getPix(x, y).r, (y < 5 ? 128 : 200) / 255.0, 1e-6)
                     << x << ", " << y << (prec == Image::BYTE ? " bytes" : " floats");
+    }
+}
+
+// Areas given in numbers no pixel has: the canvas refuses them before anything is drawn, read or
+// cleared, and leaves no GL error behind.
+TEST_F(CanvasCopy, AreasBeyondIntOrNoNumberAreRefusedAndNothingChanges) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Case {
+        const char* name;
+        Rectangle source, target;
+    } cases[] = {
+        {"target at no number", box(0, 0, 9, 9), box(nan, 100, nan, 109)},
+        {"target at infinity", box(0, 0, 9, 9), box(inf, 100, inf, 109)},
+        {"target at 1e300", box(0, 0, 9, 9), box(1e300, 1e300, 1e300, 1e300)},
+        {"target reaching 3e9", box(0, 0, 9, 9), box(100, 100, 3e9, 109)},
+        {"source of no size", box(0, 0, nan, 9), box(100, 100, 109, 109)},
+        {"source at minus infinity", box(-inf, 0, 9, 9), box(100, 100, 109, 109)},
+    };
+    fillCanvas(Color(1, 0, 0, 1, true));
+    drawSourceBlock(0, 0);
+    const Pixels before = backBuffer();
+    for (const Case& c : cases) {
+        EXPECT_THROW(canvas().copy(c.source, c.target, true, Color::black), Exception) << c.name;
+        EXPECT_EQ(backBuffer().firstDifference([&](int x, int y) { return before.at(x, y); }), "") << c.name;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name;
+    }
+}
+
+TEST_F(CanvasReadBack, ASourceBeyondIntOrNoNumberIsRefused) {
+    for (const Rectangle& source : {box(std::nan(""), 0, 3, 3), box(0, 0, 3, HUGE_VAL), box(-3e9, 0, 3, 3)}) {
+        Image image(4, 4, Image::RGB, Image::BYTE);
+        EXPECT_THROW(canvas().to(image, source), Exception) << source.getLeft() << ", " << source.getBottom();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
+
+// A block centred on the corner of a white quarter reads as many white rows as white columns:
+// both axes take the block's top-left pixel by one rule.
+TEST_F(CanvasReadBack, ABlockCentredOnASymmetricCornerReadsItSymmetrically) {
+    canvas().rect(box(512, 384, 1023, 767), Color(1, 1, 1, 1, true));
+    for (const Point& centre : {Point(511.5, 383.5, 0), Point(511, 383, 0), Point(511.25, 383.25, 0)}) {
+        Image image(7, 7, Image::RGB, Image::BYTE);
+        Rectangle source(7, 7);
+        source.centering(centre);
+        canvas().to(image, source);
+        std::set<int> whiteRows, whiteColumns;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                if (image.getPix(x, y).r > 0.5) whiteRows.insert(y), whiteColumns.insert(x);
+        EXPECT_EQ(whiteRows.size(), whiteColumns.size()) << "centred at " << centre.x << ", " << centre.y;
+        EXPECT_FALSE(whiteRows.empty()) << "centred at " << centre.x << ", " << centre.y;
+    }
+}
+
+using CanvasGroupClip = CanvasSuite;
+
+// A clip area is cut to the canvas, however far it reaches: the member, which fills the canvas,
+// shows in the part of the area on the canvas. An area with an edge that is no number shows none
+// of it.
+TEST_F(CanvasGroupClip, AnAreaReachingBeyondTheCanvasClipsToItsPartOnTheCanvas) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Case {
+        const char* name;
+        Rectangle area;
+        int left, top, right, bottom;  // the part lit; left > right: none
+    } cases[] = {
+        {"right edge at 3e9", box(10, 10, 3e9, 59), 10, 10, 1023, 59},
+        {"right edge at infinity", box(10, 10, inf, 59), 10, 10, 1023, 59},
+        {"left edge at -3e9", box(-3e9, 10, 100, 59), 0, 10, 100, 59},
+        {"top edge at -3e9", box(10, -3e9, 59, 20), 10, 0, 59, 20},
+        {"bottom edge at infinity", box(10, 700, 59, inf), 10, 700, 59, 767},
+        {"wholly beyond the right edge", box(2000, 10, 3000, 59), 1, 0, 0, 0},
+        {"left edge no number", box(nan, 10, 100, 59), 1, 0, 0, 0},
+        {"bottom edge no number", box(10, 10, 100, nan), 1, 0, 0, 0},
+    };
+    Rectangle member(1024, 768);
+    member.setColor(Color(1, 1, 1, 1, true));
+    for (const Case& c : cases) {
+        canvas().clear(Color::black, Canvas::BACK);
+        Group group;
+        group.append(member);
+        group.clip(c.area);
+        canvas().figures(group);
+        EXPECT_EQ(backBuffer().firstDifference(boxOf(c.left, c.top, c.right, c.bottom, white)), "") << c.name;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name;
     }
 }
 

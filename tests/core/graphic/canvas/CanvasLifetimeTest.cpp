@@ -158,6 +158,37 @@ TEST(CanvasLifetime, AnUnavailableModeFailsBeforeAnythingIsSet) {
     EXPECT_EQ(Display::the_canvas, &next);
 }
 
+// A window whose edges are no numbers of pixels: refused before any window or context is made.
+TEST(CanvasLifetime, AWindowAreaBeyondIntOrNoNumberIsRefused) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        double left, top, right, bottom;
+    } cases[] = {
+        {"left edge no number", nan, 0, 99, 99},
+        {"right edge at 3e9", 0, 0, 3e9, 99},
+        {"bottom edge at infinity", 0, 0, 99, HUGE_VAL},
+        {"left edge at -3e9", -3e9, 0, 99, 99},
+    };
+    for (const Case& c : cases) {
+        Rectangle area;
+        area.set(c.left, c.top, c.right, c.bottom);
+        try {
+            Canvas canvas(area);
+            ADD_FAILURE() << c.name << ": a canvas of " << canvas.getWidth() << " x " << canvas.getHeight();
+        } catch (Exception& e) {
+            EXPECT_EQ(e.kind + ": " + e.message,
+                      "ARGUMENT ERROR: The area's edges and sides must be numbers of pixels that an int holds.")
+                << c.name;
+        }
+        EXPECT_EQ(Display::the_canvas, nullptr) << c.name;
+        EXPECT_EQ(Drawable::prime, Drawable::dummy) << c.name;
+    }
+    Canvas next(Rectangle(10, 10, 209, 109));
+    EXPECT_EQ(next.getWidth(), 200);
+    EXPECT_EQ(Display::the_canvas, &next);
+}
+
 TEST(CanvasLifetime, TheGlobalBillboardIsTakenOnlyWhenItHoldsAFigure) {
     Tally early;
     {

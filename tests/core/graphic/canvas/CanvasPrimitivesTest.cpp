@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "CanvasFixture.h"
@@ -40,6 +41,44 @@ TEST_F(CanvasPrimitives, FilledRectanglesIncludeTheirRightAndBottomEdges) {
         canvas().rect(r, whiteColor);
         EXPECT_EQ(backBuffer().firstDifference(boxOf(c.left, c.top, c.right, c.bottom, white)), "") << c.name;
     }
+}
+
+// Corners far beyond what the rasterizer holds: the part on the canvas is drawn all the same,
+// also through a group's datum and scale; a corner that is no number draws nothing.
+TEST_F(CanvasPrimitives, FilledRectanglesReachingFarBeyondTheCanvasFillItsPart) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Case {
+        const char* name;
+        double left, top, right, bottom;
+        int litLeft, litTop, litRight, litBottom;  // litLeft > litRight: none
+    } cases[] = {
+        {"corners at 3e9", -3e9, -3e9, 3e9, 3e9, 0, 0, 1023, 767},
+        {"corners at 1e300", -1e300, -1e300, 1e300, 1e300, 0, 0, 1023, 767},
+        {"reversed, corners at 1e300", 1e300, 1e300, -1e300, -1e300, 0, 0, 1023, 767},
+        {"infinite", -inf, -inf, inf, inf, 0, 0, 1023, 767},
+        {"a row across", -1e12, 100, 1e12, 109, 0, 100, 1023, 109},
+        {"a column down from the top", 500, -5e9, 509, 300, 500, 0, 509, 300},
+        {"wholly beyond the right edge", 3e9, 0, 4e9, 10, 1, 0, 0, 0},
+        {"an edge that is no number", -3e9, -3e9, nan, 3e9, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        canvas().clear(Color::black, Canvas::BACK);
+        Rectangle r;
+        r.set(c.left, c.top, c.right, c.bottom);
+        canvas().rect(r, whiteColor);
+        EXPECT_EQ(backBuffer().firstDifference(boxOf(c.litLeft, c.litTop, c.litRight, c.litBottom, white)), "")
+            << c.name;
+    }
+
+    Rectangle row(-1e12, 0, 1e12, 9);
+    row.setColor(whiteColor);
+    Group group;
+    group.append(row);
+    group.setDatum(Point(0, 100, 0));
+    group.scale = {2, 2, 1};
+    canvas().clear(Color::black, Canvas::BACK);
+    canvas().figures(group);
+    EXPECT_EQ(backBuffer().firstDifference(boxOf(0, 100, 1023, 119, white)), "") << "scaled in a group";
 }
 
 TEST_F(CanvasPrimitives, OutlinesRunThroughTheBorderPixels) {
