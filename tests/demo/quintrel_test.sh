@@ -16,24 +16,28 @@ check() { python3 "$here/frame_check.py" "$@"; }
 run=("$executable")
 [ "$platform" == win32 ] && run=(wine "$executable")
 
-# seen NAME SECONDS CHECK...: screenshots until one passes every check, for up to SECONDS; the
-# frames alternate, so a single shot may fall between presentations. Unless a drag holds the
-# pointer, it is moved off the stimulus first (the software pointer is drawn where it is). Sets
-# last to what the last failing check found.
+# seen NAME SECONDS CHECK...: screenshots until one passes every check, for up to SECONDS and at
+# least least_shots shots. The frames alternate, so a single shot may fall between
+# presentations: each has about even odds of showing one, and on a busy machine a shot may take
+# seconds, so the shots are counted as well as the time. Unless a drag holds the pointer, it is
+# moved off the stimulus first (the software pointer is drawn where it is). Sets last to what the
+# last failing check found.
 dragging=0
+least_shots=24
 seen() {
-  local name="$1" deadline=$((SECONDS + $2)) spec failed
+  local name="$1" deadline=$((SECONDS + $2)) shots=0 spec failed
   shift 2
   while :; do
     [ $dragging -eq 1 ] || xdotool mousemove 990 600
-    if import -window root "$work/$name.png" 2>/dev/null; then
+    shots=$((shots + 1))
+    if import -window root -depth 8 "$work/$name.ppm" 2>/dev/null; then
       failed=""
       for spec in "$@"; do
-        last="$(check ${spec/SHOT/$work/$name.png})" || { failed=1; break; }
+        last="$(check ${spec/SHOT/$work/$name.ppm})" || { failed=1; break; }
       done
       [ -n "$failed" ] || return 0
     fi
-    [ $SECONDS -lt $deadline ] || return 1
+    [ $SECONDS -lt $deadline ] || [ $shots -lt $least_shots ] || return 1
     sleep 0.1
   done
 }
@@ -46,7 +50,7 @@ shot_until() {
 }
 
 not_seen() {  # NAME: the check of NAME failed; its last screenshot is kept
-  cp "$work/$1.png" "/tmp/$program-$1-failed.png" 2>/dev/null
+  convert "$work/$1.ppm" "/tmp/$program-$1-failed.png" 2>/dev/null
   fail "$1: $last (last screenshot kept as /tmp/$program-$1-failed.png)"
   return 1
 }
@@ -92,7 +96,7 @@ drag() {
   if seen "$name-pointer" 20 "pointer-row SHOT $((y / 20))"; then
     xdotool mousedown 1
     deadline=$((SECONDS + 30))
-    while ! seen "$name" 1 "$@" && [ $SECONDS -lt $deadline ]; do
+    while ! least_shots=1 seen "$name" 1 "$@" && [ $SECONDS -lt $deadline ]; do
       xdotool mousemove "$((x + 1))" "$y" mousemove "$x" "$y"
     done
     xdotool mouseup 1
