@@ -255,9 +255,7 @@ Image& Image::clear(const Color& color) {
 
 void Image::copyRow(const Image& source, Image& target, int y) {
     const int sourceRow = source.height - 1 - y;
-    if (sourceRow < 0 || sourceRow > source.height - 1) {
-        throw Exception(typeid(Image), "Out Of Bound Exception", "Specified coordinate is out of bound.");
-    }
+    if (sourceRow < 0 || sourceRow > source.height - 1) ImageManipulator::refuseCoordinate();
     const int targetRow = target.height - 1 - y;
     const unsigned char* from = static_cast<const unsigned char*>(source.getBitmapPtr());
     unsigned char* to = static_cast<unsigned char*>(target.getBitmapPtr());

@@ -5,11 +5,11 @@
 
 namespace Stimora {
 
-namespace {
-
-[[noreturn]] void refuseCoordinate() {
+void ImageManipulator::refuseCoordinate() {
     throw Exception(typeid(Image), "Out Of Bound Exception", "Specified coordinate is out of bound.");
 }
+
+namespace {
 
 template <typename T> T* buffer(const Image& image);
 template <> unsigned char* buffer<unsigned char>(const Image& image) { return image.bitmapub; }

@@ -18,6 +18,8 @@ public:
     // The buffer index (in elements) of the first component of the pixel; refuses a coordinate
     // outside the image, and every coordinate of an image without pixels.
     static int pix_offset(const Image& image, int x, int y);
+    // The refusal of a coordinate outside the image ("Out Of Bound Exception").
+    [[noreturn]] static void refuseCoordinate();
     static unsigned char round8bit(double v);
     static void pix_gen_ub_3(unsigned char* pixel, const Color& color);
     static void pix_gen_ub_4(unsigned char* pixel, const Color& color);

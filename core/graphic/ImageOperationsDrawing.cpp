@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/graphic/Image.h"
+#include "core/graphic/ImageManipulator.h"
 #include "core/math/Math.h"
 
 namespace Stimora {
@@ -134,9 +135,11 @@ void Image::oval(const Rectangle& r, const Color& c) {
 
 // Ordered before it is cut to the image: cut first, a reversed rectangle would be cut by the
 // wrong edges, (70, 70)–(8, 8) on a 64 × 64 image keeping 8 … 70 and running past the image.
+// One wholly beyond the image has no pixel in it to fill and is refused before any is changed.
 void Image::rect(const Rectangle& r, const Color& c) {
     Rectangle inside;
     if (!readInOrder(r, inside)) return;
+    if (!overlaps(inside, localarea)) ImageManipulator::refuseCoordinate();
     inside.clip(localarea);
     const int top = Math::round(inside.top), bottom = Math::round(inside.bottom);
     const int left = Math::round(inside.left), right = Math::round(inside.right);

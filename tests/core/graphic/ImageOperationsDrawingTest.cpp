@@ -137,12 +137,15 @@ TEST(ImageRect, FillsThePartInsideTheImage) {
     }
 }
 
+// Refused before any pixel changes: the image stays blank.
 TEST(ImageRect, ARectangleWhollyOutsideEndsWithTheOutOfBoundRefusal) {
-    Image image = grayImage(8, 6);
-    EXPECT_EQ(thrownText([&] { image.rect(Rectangle(20, 1, 25, 3), Color::white); }),
-              "Out Of Bound Exception: Specified coordinate is out of bound.");
-    EXPECT_EQ(thrownText([&] { image.rect(Rectangle(-9, -9, -5, -5), Color::white); }),
-              "Out Of Bound Exception: Specified coordinate is out of bound.");
+    const Picture blank = {"........", "........", "........", "........", "........", "........"};
+    for (const Rectangle& r : {Rectangle(20, 1, 25, 3), Rectangle(-9, -9, -5, -5), Rectangle(2, 7, 5, 9)}) {
+        Image image = grayImage(8, 6);
+        EXPECT_EQ(thrownText([&] { image.rect(r, Color::white); }),
+                  "Out Of Bound Exception: Specified coordinate is out of bound.");
+        EXPECT_EQ(picture(image), blank) << r.left << ", " << r.top;
+    }
 }
 
 // Both read a rectangle as its size |right − left| + 1 implies, whichever way round its edges
