@@ -52,15 +52,21 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # own). Nothing of ours gains from the cache.
 export MESA_SHADER_CACHE_DISABLE=true
 
-# make_wine_prefix PREFIX: a Wine prefix made on first use, with no dialogs that would wait for
-# a user.
+# make_wine_prefix PREFIX: a Wine prefix made on first use, or brought up to these settings.
+# A program that crashes starts no debugger: Wine's would show no dialog, but while it attaches
+# the crashed process may end with status 0 in place of the fault's (measured: 11 of 24 crashes),
+# and a crashed test would pass. Without one the process ends with the fault's code, as on
+# Windows, and Wine names the fault on stderr.
+wine_prefix_settings="no crash debugger"
 make_wine_prefix() {
   export WINEPREFIX="$1"
-  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  [ "$(cat "$WINEPREFIX/.stimora-settings" 2>/dev/null)" == "$wine_prefix_settings" ] && return 0
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f \
+    >/dev/null 2>&1
   wineserver -w
+  echo "$wine_prefix_settings" >"$WINEPREFIX/.stimora-settings"
 }
 
 # serve_wine_prefix PREFIX: one server for the whole session on the prefix, rather than one
