@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # on_screen.sh COMMAND...: runs a test that needs a screen of its own on the lane CTest gave it
 # (tools/test starts one X screen, and for the Windows build one Wine prefix, per lane of tests
-# that run side by side); run by hand, the test uses the screen in DISPLAY.
+# that run side by side); run by hand, the test uses the screen in DISPLAY. A test that fails is
+# reported with its status, its time and its lane, which tell a program that never started
+# from one that failed its checks.
 if [ -n "${CTEST_RESOURCE_GROUP_0_SCREENS:-}" ] && [ -n "${STIMORA_SCREENS_DIR:-}" ]; then
   lane="${CTEST_RESOURCE_GROUP_0_SCREENS#id:}"
   source "$STIMORA_SCREENS_DIR/${lane%%,*}.env" || exit 1
 fi
-exec "$@"
+"$@"
+status=$?
+if [ $status -ne 0 ]; then
+  echo "on_screen: ended with status $status after ${SECONDS} s, on display ${DISPLAY:-none}${WINEPREFIX:+ with Wine prefix $WINEPREFIX}: $*" >&2
+fi
+exit $status
