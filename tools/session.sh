@@ -1,6 +1,7 @@
 # Sourced by tools/test and tools/demo: X screens of our own on free displays and Wine prefixes
 # of our own, all stopped when the calling script exits.
 
+session_tools="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 session_xvfb_pids=()
 session_wine_prefixes=()
 
@@ -69,14 +70,26 @@ make_wine_prefix() {
   echo "$wine_prefix_settings" >"$WINEPREFIX/.stimora-settings"
 }
 
-# serve_wine_prefix PREFIX: one server for the whole session on the prefix, rather than one
-# started and stopped per program; its helper processes (the desktop among them, on the screen
-# in DISPLAY) start now, away from the output of the tests, which would otherwise wait for them
-# to close it.
+# serve_wine_prefix PREFIX: one server and one desktop for the whole session on the prefix,
+# rather than one started and stopped per program. Wine closes a desktop a second after the last
+# program on it has ended, and the next program starts a new one (the explorer process, on the
+# screen in DISPLAY): that program's output then stays open until the explorer closes again,
+# and a program that starts as the old desktop closes meets a desktop on its way out. So a
+# program of ours holds the desktop until the session ends; the desktop starts with it, away
+# from the output of the tests.
 serve_wine_prefix() {
+  local holder="$1/stimora-desktop-user.exe" source="$session_tools/wine-desktop-user.c" ready line
   session_wine_prefixes+=("$1")
   WINEPREFIX="$1" wineserver -p
-  WINEPREFIX="$1" wine cmd /c exit </dev/null >/dev/null 2>&1
+  if [ ! "$holder" -nt "$source" ]; then
+    x86_64-w64-mingw32-gcc -o "$holder" "$source" || return 1
+  fi
+  exec {ready}< <(WINEPREFIX="$1" wine "$holder" </dev/null 2>/dev/null)
+  if ! read -r -t 120 -u "$ready" line || [ "${line%$'\r'}" != ready ]; then
+    echo "session: the Wine prefix $1 started no desktop" >&2
+    return 1
+  fi
+  exec {ready}<&-
 }
 
 # start_wine PREFIX: the prefix made and served, exported as WINEPREFIX.
