@@ -43,7 +43,9 @@ start_xvfb() {
   export DISPLAY="$new_display"
 }
 
-export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine's errors only: its loader ends a program whose libraries fail to start with no word but
+# an error line, and a test that ended so would show nothing at all.
+export WINEDEBUG="${WINEDEBUG:--all,err+all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Mesa writes compiled shaders to its disk cache from a thread at nice 19, and a program's exit
