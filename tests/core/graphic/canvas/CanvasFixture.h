@@ -9,8 +9,14 @@
 
 class CanvasSuite : public ::testing::Test {
 protected:
+    // A canvas that does not open fails the suite in the framework's words: the test runner
+    // itself would know only of an unknown exception.
     static void SetUpTestSuite() {
-        canvas_ = new Stimora::Canvas(1024, 768, 32, 60.0, Stimora::Display::primary);
+        try {
+            canvas_ = new Stimora::Canvas(1024, 768, 32, 60.0, Stimora::Display::primary);
+        } catch (const Stimora::Exception& error) {
+            FAIL() << "the canvas did not open: " << error.to_s();
+        }
     }
     static void TearDownTestSuite() {
         delete canvas_;
