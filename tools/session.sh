@@ -56,10 +56,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export MESA_SHADER_CACHE_DISABLE=true
 
 # make_wine_prefix PREFIX: a Wine prefix made on first use, or brought up to these settings.
-# A program that crashes starts no debugger: Wine's would show no dialog, but while it attaches
-# the crashed process may end with status 0 in place of the fault's (measured: 11 of 24 crashes),
-# and a crashed test would pass. Without one the process ends with the fault's code, as on
-# Windows, and Wine names the fault on stderr.
+# A program that crashes starts no debugger: while Wine's attaches to it, the crashed process
+# may end with status 0 in place of the fault's (measured: 11 of 24 crashes), and a crashed test
+# would pass. Without one the process ends with the fault's code, as on Windows, and Wine names
+# the fault on stderr.
 wine_prefix_settings="no crash debugger"
 make_wine_prefix() {
   export WINEPREFIX="$1"
