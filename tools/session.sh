@@ -2,7 +2,7 @@
 # of our own, all stopped when the calling script exits.
 
 session_tools="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-session_xvfb_pids=()
+session_x_pids=()
 session_wine_prefixes=()
 
 session_cleanup() {
@@ -10,7 +10,7 @@ session_cleanup() {
   for prefix in "${session_wine_prefixes[@]}"; do
     WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
   done
-  for pid in "${session_xvfb_pids[@]}"; do
+  for pid in "${session_x_pids[@]}"; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -20,21 +20,37 @@ trap session_cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# new_xvfb [WIDTHxHEIGHTxDEPTH]: a screen on the first free display; sets new_display (":N").
-new_xvfb() {
-  local screen="${1:-1024x768x24}" fifo number
+# serve_x NAME COMMAND...: an X server of ours on the first free display, which COMMAND names
+# on descriptor 3 (-displayfd 3); sets new_display (":N").
+serve_x() {
+  local name="$1" fifo number
+  shift
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset +extension GLX +extension RANDR \
-    3>"$fifo" >/dev/null 2>&1 &
-  session_xvfb_pids+=($!)
-  if ! read -r -t 20 number <"$fifo"; then
+  "$@" -displayfd 3 3>"$fifo" >/dev/null 2>&1 &
+  session_x_pids+=($!)
+  if ! read -r -t 30 number <"$fifo"; then
     rm -f "$fifo"
-    echo "session: Xvfb did not start" >&2
+    echo "session: $name did not start" >&2
     return 1
   fi
   rm -f "$fifo"
   new_display=":$number"
+}
+
+# new_xvfb [WIDTHxHEIGHTxDEPTH]: a screen on the first free display; sets new_display.
+new_xvfb() {
+  serve_x Xvfb Xvfb -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset +extension GLX +extension RANDR
+}
+
+# new_mode_screen DIR: a screen that takes gamma ramps and switches display modes, which Xvfb
+# cannot: Xorg with its dummy video driver, in 1024 x 768 at 60 Hz with other modes beside
+# (tools/xorg-dummy.conf), its log in DIR; sets new_display.
+new_mode_screen() {
+  mkdir -p "$1/xorg.conf.d"
+  serve_x "Xorg with the dummy driver (its log: $1/xorg.log)" \
+    Xorg -config "$session_tools/xorg-dummy.conf" -configdir "$1/xorg.conf.d" -logfile "$1/xorg.log" \
+    -noreset -nolisten tcp -sharevts -novtswitch +extension GLX +extension RANDR
 }
 
 # start_xvfb [WIDTHxHEIGHTxDEPTH]: a new screen, exported as DISPLAY.
@@ -101,31 +117,43 @@ start_wine() {
   export WINEPREFIX="$1"
 }
 
+# add_lane DIR NAME [WINE_PREFIX]: DIR/NAME.env exports the lane's DISPLAY (new_display) and,
+# given one, its Wine prefix, served on that display.
+add_lane() {
+  echo "export DISPLAY=$new_display" >"$1/$2.env"
+  if [ -n "${3:-}" ]; then
+    echo "export WINEPREFIX=$3" >>"$1/$2.env"
+    DISPLAY="$new_display" serve_wine_prefix "$3" || return 1
+  fi
+}
+
 # start_screens DIR COUNT [WINE_PREFIX_STEM]: COUNT lanes for tests that run side by side, each
 # with a screen of its own and, given a stem, a Wine prefix of its own (STEM-N, made in parallel
-# on first use). DIR/laneN.env exports each lane's DISPLAY and WINEPREFIX, for
-# tests/support/on_screen.sh; DIR/screens.json offers the lanes to CTest as resources.
+# on first use), and one lane on a screen that takes ramps and modes (STEM-modes), for the
+# tests that change them one at a time. DIR/laneN.env and DIR/modes.env export each lane's
+# DISPLAY and WINEPREFIX, for tests/support/on_screen.sh; DIR/screens.json offers the lanes to
+# CTest as resources ("screens" and "mode_screens").
 start_screens() {
-  local dir="$1" count="$2" stem="${3:-}" i entries=() making=()
+  local dir="$1" count="$2" stem="${3:-}" i entries=() making=() prefixes=()
   rm -rf "$dir"
   mkdir -p "$dir"
   if [ -n "$stem" ]; then
-    for ((i = 0; i < count; i++)); do
-      (make_wine_prefix "$stem-$i") &
+    for ((i = 0; i < count; i++)); do prefixes+=("$stem-$i"); done
+    prefixes+=("$stem-modes")
+    for prefix in "${prefixes[@]}"; do
+      (make_wine_prefix "$prefix") &
       making+=($!)
     done
     wait "${making[@]}"
   fi
   for ((i = 0; i < count; i++)); do
     new_xvfb || return 1
-    echo "export DISPLAY=$new_display" >"$dir/lane$i.env"
-    if [ -n "$stem" ]; then
-      echo "export WINEPREFIX=$stem-$i" >>"$dir/lane$i.env"
-      DISPLAY="$new_display" serve_wine_prefix "$stem-$i"
-    fi
+    add_lane "$dir" "lane$i" "${prefixes[$i]:-}" || return 1
     entries+=("{\"id\": \"lane$i\", \"slots\": 1}")
   done
+  new_mode_screen "$dir/modes" || return 1
+  add_lane "$dir" modes "${prefixes[$count]:-}" || return 1
   local IFS=,
-  echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"screens\": [${entries[*]}]}]}" \
+  echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"screens\": [${entries[*]}], \"mode_screens\": [{\"id\": \"modes\", \"slots\": 1}]}]}" \
     >"$dir/screens.json"
 }

@@ -9,12 +9,15 @@ void startFrameworkForTests() { Stimora::initialize(); }
 
 std::string unavailableModeError() { return "API Error: Specified display mode was not available."; }
 
-void withholdGammaRamps(bool withheld) {
+bool withholdGammaRamps(bool withheld) {
     if (withheld)
         setenv("STIMORA_STANDIN_NO_GAMMA", "1", 1);
     else
         unsetenv("STIMORA_STANDIN_NO_GAMMA");
+    return true;
 }
+
+const double rampTolerance = 2 / 65535.0;
 
 bool displayTakesGammaRamps() {
     CGDirectDisplayID display = CGMainDisplayID();

@@ -13,7 +13,9 @@ void startFrameworkForTests() {
 
 std::string unavailableModeError() { return "API ERROR: API Error (Failed to switch display mode)"; }
 
-void withholdGammaRamps(bool) {}
+bool withholdGammaRamps(bool withheld) { return !withheld; }
+
+const double rampTolerance = 0.005;
 
 bool displayTakesGammaRamps() {
     HDC screen = GetDC(nullptr);

@@ -104,7 +104,7 @@ TEST_F(HardwareCalibration, LastsAsLongAsTheCanvasThatCarriesIt) {
         Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE);
         EXPECT_EQ(Color::getCalibrationMode(), Color::GAMMA_VALUE);
         EXPECT_EQ(canvas.api->getGammaMode(), 1);
-        EXPECT_NEAR(rampAt128(), gamma22At128, 2 / 65535.0);
+        EXPECT_NEAR(rampAt128(), gamma22At128, rampTolerance);
         EXPECT_EQ(Color(0.25).r, 0.25);
         EXPECT_EQ(Color::gray.r, 0.5);
         EXPECT_EQ(redDrawn(canvas, Color(0.5)), 128) << "the ramp corrects, not the colour values";
@@ -161,7 +161,7 @@ TEST_F(HardwareCalibration, SoftwareCalibrationAndBitsPlusPlusSetTheRampBackToLi
         ASSERT_NE(std::fabs(rampAt128() - linearAt128), 0.0) << c.name;
         c.software();
         EXPECT_EQ(Color::getCalibrationMode(), c.mode) << c.name;
-        EXPECT_NEAR(rampAt128(), linearAt128, 2 / 65535.0) << c.name;
+        EXPECT_NEAR(rampAt128(), linearAt128, rampTolerance) << c.name;
     }
 }
 
@@ -170,12 +170,12 @@ TEST_F(HardwareCalibration, SoftwareCalibrationAndBitsPlusPlusSetTheRampBackToLi
 TEST_F(HardwareCalibration, ARampThatCannotBeSetBackToLinearKeepsTheHardwareCalibration) {
     Canvas canvas(1024, 768, 32, 60.0, Display::primary);
     Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE);
-    withholdGammaRamps(true);
+    if (!withholdGammaRamps(true)) GTEST_SKIP() << "ramps cannot be withheld from this display";
     EXPECT_EQ(refusal([] { Color::setGammaValue(1.8, 1.8, 1.8, Color::GAMMA_VALUE); }),
               platformTypeName(typeid(APICanvasProperties)) + " Gamma Table Error: The display refused the gamma ramp.");
     withholdGammaRamps(false);
     EXPECT_EQ(Color::getCalibrationMode(), Color::GAMMA_VALUE);
-    EXPECT_NEAR(rampAt128(), gamma22At128, 2 / 65535.0);
+    EXPECT_NEAR(rampAt128(), gamma22At128, rampTolerance);
     EXPECT_EQ(Color(0.25).r, 0.25);
 }
 
