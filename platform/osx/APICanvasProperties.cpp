@@ -1,6 +1,8 @@
 #include "APICanvasPropertiesNative.h"
 
 #include "core/ApplicationInterfaces/Exception.h"
+#include "core/devices/DisplayOverrides.h"
+#include "core/graphic/GammaRamp.h"
 
 namespace Stimora {
 
@@ -24,35 +26,50 @@ void APICanvasProperties::makeCurrent() {
 
 namespace {
 
-// The ramp as the display's transfer table: one value in [0, 1] per entry and channel.
-CGError loadRamp(CGDirectDisplayID display, const uint16_t* ramp) {
+// A display's transfer table as CoreGraphics reads and writes it.
+struct TransferTable {
     CGGammaValue red[GammaRamp::SIZE], green[GammaRamp::SIZE], blue[GammaRamp::SIZE];
+    uint32_t entries = 0;  // 0: the display reported none
+};
+
+// Every canvas's table on its display, and each display's own from before the first.
+DisplayOverrides<CGDirectDisplayID, TransferTable> transfers;
+
+// The ramp as the display's transfer table: one value in [0, 1] per entry and channel.
+TransferTable tableOf(const uint16_t* ramp) {
+    TransferTable table;
     for (int i = 0; i < GammaRamp::SIZE; ++i) {
-        red[i] = ramp[i] / 65535.0f;
-        green[i] = ramp[GammaRamp::SIZE + i] / 65535.0f;
-        blue[i] = ramp[2 * GammaRamp::SIZE + i] / 65535.0f;
+        table.red[i] = ramp[i] / 65535.0f;
+        table.green[i] = ramp[GammaRamp::SIZE + i] / 65535.0f;
+        table.blue[i] = ramp[2 * GammaRamp::SIZE + i] / 65535.0f;
     }
-    return CGSetDisplayTransferByTable(display, GammaRamp::SIZE, red, green, blue);
+    table.entries = GammaRamp::SIZE;
+    return table;
+}
+
+TransferTable tableOn(CGDirectDisplayID display) {
+    TransferTable table;
+    CGGetDisplayTransferByTable(display, GammaRamp::SIZE, table.red, table.green, table.blue, &table.entries);
+    return table;
+}
+
+CGError load(CGDirectDisplayID display, const TransferTable& table) {
+    return CGSetDisplayTransferByTable(display, table.entries, table.red, table.green, table.blue);
 }
 
 }  // namespace
 
-void APICanvasProperties::saveTransfer() {
-    if (gammaMode != 0) return;
-    native->savedEntries = 0;
-    CGGetDisplayTransferByTable(native->display, GammaRamp::SIZE, native->savedRed, native->savedGreen,
-                                native->savedBlue, &native->savedEntries);
-}
-
 // A display that refuses the table (one without a gamma ramp) would otherwise pass for a
 // calibrated one: the refusal is an error, after which the gamma mode is as it was, and the
-// colours can be calibrated in software instead. The saved table counts only while a table is
-// loaded, and is saved only before the first.
+// colours can be calibrated in software instead. The display's own table is kept for it before
+// the first canvas changes it, and comes back when the last lets go.
 void APICanvasProperties::loadTransfer(const uint16_t* ramp, int mode) {
-    saveTransfer();
-    if (loadRamp(native->display, ramp) != kCGErrorSuccess) {
+    const TransferTable own = transfers.overridden(native->display) ? TransferTable() : tableOn(native->display);
+    const TransferTable table = tableOf(ramp);
+    if (load(native->display, table) != kCGErrorSuccess) {
         throw Exception(typeid(APICanvasProperties), "Gamma Table Error", "The display refused the gamma ramp.");
     }
+    transfers.put(native->display, this, table, own);
     gammaMode = mode;
 }
 
@@ -71,13 +88,12 @@ void APICanvasProperties::setGammaTable(const std::vector<double>& r, const std:
     loadTransfer(ramp, 2);
 }
 
-// Hands the display its transfer table from before the first change, if there was a change.
+// Lets go of the display's table: the display shows the newest table another canvas still
+// holds, or its own once none does (where it reported one).
 void APICanvasProperties::destroyGammaSettings() {
     if (!opened || gammaMode == 0) return;
-    if (native->savedEntries > 0) {
-        gammaResult = CGSetDisplayTransferByTable(native->display, native->savedEntries, native->savedRed,
-                                                  native->savedGreen, native->savedBlue);
-    }
+    const auto change = transfers.take(native->display, this);
+    if (change.needed && change.state.entries > 0) gammaResult = load(native->display, change.state);
     gammaMode = 0;
 }
 

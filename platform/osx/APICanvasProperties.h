@@ -52,7 +52,6 @@ protected:
     int gammaMode;  // 0 none loaded, 1 from gamma values, 2 from tables
 
 private:
-    void saveTransfer();
     void loadTransfer(const uint16_t* ramp, int mode);
 };
 

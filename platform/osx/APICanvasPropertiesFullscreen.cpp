@@ -4,8 +4,16 @@
 #include "DestinationAlpha.h"
 #include "DisplayModeRate.h"
 #include "core/ApplicationInterfaces/Exception.h"
+#include "core/devices/DisplayOverrides.h"
 
 namespace Stimora {
+
+namespace {
+
+// The modes the full-screen canvases have put on their displays, and each display's own.
+DisplayOverrides<CGDirectDisplayID, CFDictionaryRef> displayModes;
+
+}  // namespace
 
 APICanvasPropertiesFullscreen::APICanvasPropertiesFullscreen() {
     CGDirectDisplayID display = CGMainDisplayID();
@@ -29,10 +37,13 @@ void APICanvasPropertiesFullscreen::generateCanvasInstance(int width, int height
     generateCanvasInstance(mode, display);
 }
 
+// The display is captured once for all the full-screen canvases on it, and released with the
+// last; each shows in its own mode while it is the newest.
 void APICanvasPropertiesFullscreen::generateCanvasInstance(const void* mode, unsigned display) {
     native->display = display;
     native->savedMode = CGDisplayCurrentMode(display);
-    CGDisplayCapture(display);
+    if (!displayModes.overridden(display)) CGDisplayCapture(display);
+    displayModes.put(display, this, static_cast<CFDictionaryRef>(mode), native->savedMode);
     CGDisplaySwitchToMode(display, static_cast<CFDictionaryRef>(mode));
     CGDisplayHideCursor(display);
     readDisplayMetrics(display);
@@ -83,9 +94,12 @@ void APICanvasPropertiesFullscreen::undoCapture() {
     releaseDisplay();
 }
 
+// The display goes back to the mode of the newest full-screen canvas still on it, or, after the
+// last, to its own mode and out of the capture.
 void APICanvasPropertiesFullscreen::releaseDisplay() {
-    CGDisplaySwitchToMode(native->display, native->savedMode);
-    CGDisplayRelease(native->display);
+    const auto change = displayModes.take(native->display, this);
+    if (change.needed) CGDisplaySwitchToMode(native->display, change.state);
+    if (change.toOwn) CGDisplayRelease(native->display);
 }
 
 void APICanvasPropertiesFullscreen::destroyCanvasInstance() {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "APIApplicationProperties.h"
+#include "DisplayStates.h"
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/devices/Display.h"
 
@@ -106,6 +107,7 @@ void APICanvasProperties::open(Open openSteps) {
     vsyncAvailable = false;
     modeSwitched = false;
     gammaMode = 0;
+    DisplayStates::restoreOnCrash();
     readScreenMetrics();
     try {
         openSteps();
@@ -145,7 +147,7 @@ void APICanvasProperties::openFullscreenMode(int width, int height, int colorDep
 void APICanvasProperties::openFullscreenWindow() {
     registerMainWindowClass();
     DEVMODEA& mode = native->targetMode;
-    if (ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) {
+    if (!DisplayStates::switchMode(this, mode)) {
         throw Exception(typeid(APICanvasProperties), "API ERROR", "API Error (Failed to switch display mode)");
     }
     width = mode.dmPelsWidth;
@@ -209,6 +211,7 @@ void APICanvasProperties::createGLContext(int colorDepth) {
 void APICanvasProperties::finishOpening() {
     opened = true;
     gammaMode = 0;
+    native->displayDevice = DisplayStates::deviceOf(native->hwnd);
     discardOneMessage();
     ShowWindow(native->hwnd, APIApplicationProperties::startupinfo.showCommand);
 }
@@ -240,7 +243,7 @@ void APICanvasProperties::closeCanvas() {
         native->hdc = nullptr;
         native->hwnd = nullptr;
         if (modeSwitched) {
-            ChangeDisplaySettingsA(nullptr, 0);
+            DisplayStates::releaseMode(this);
             ShowCursor(TRUE);
             modeSwitched = false;
         }

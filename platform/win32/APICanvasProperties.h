@@ -46,7 +46,6 @@ public:
                        const std::vector<double>& b);
     static double limitGammaEntry(double v);
     void setGammaRamp(const uint16_t* ramp);
-    void saveGammaRamp();
     void restoreGammaRamp();
     int getGammaMode() const { return gammaMode; }
 
@@ -82,7 +81,6 @@ private:
     void finishOpening();
     template <typename Open> void open(Open openSteps);
 
-    uint16_t savedRamp[3 * 256];
     int gammaMode;  // 0 none loaded, 1 from gamma values, 2 from tables
 };
 

@@ -2,6 +2,8 @@
 // The window-system side of APICanvasProperties, shared by the files of the Windows canvas.
 #include <windows.h>
 
+#include <string>
+
 #include "APICanvasProperties.h"
 
 namespace Stimora {
@@ -12,6 +14,7 @@ struct APICanvasProperties::Native {
     HGLRC hglrc = nullptr;
     DEVMODEA targetMode;    // handed to ChangeDisplaySettingsA
     DEVMODEA currentMode;   // built from the current screen metrics
+    std::string displayDevice;  // the display the window stands on, whose gamma ramp it sets
 };
 
 }  // namespace Stimora

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "APIMouseProperties.h"
+#include "DisplayStates.h"
 #include "core/devices/Keyboard.h"
 #include "core/devices/Mouse.h"
 
@@ -28,6 +29,9 @@ void handle(MSG& message) {
         // At once, without destructors: the window is going or gone, and nothing may draw again.
         // Ending the process outright rather than through ExitProcess also skips the libraries'
         // exit work, which may wait for a driver's threads: a busy machine cannot hold up the end.
+        // The displays get their ramps and modes back first: a calibration left on the monitor
+        // would falsify whatever is shown or measured on it after the program.
+        DisplayStates::restoreBeforeAbruptEnd();
         TerminateProcess(GetCurrentProcess(), 1);
         ExitProcess(1);  // reached only if the system refused to end the process outright
     case WM_SYSKEYDOWN:

@@ -1,6 +1,7 @@
-// The display's gamma ramp for the hardware calibration modes: saved before the first change
-// and loaded back at close.
+// The display's gamma ramp for the hardware calibration modes: the display's own ramp kept
+// before the first change, and loaded back when the last canvas that changed it closes.
 #include "APICanvasPropertiesNative.h"
+#include "DisplayStates.h"
 
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/graphic/GammaRamp.h"
@@ -37,29 +38,20 @@ void APICanvasProperties::setGammaTable(const std::vector<double>& r, const std:
     gammaMode = 2;
 }
 
-// A display that refuses the ramp (Wine's refuses every one) would otherwise pass for a
+// A display that refuses the ramp (Wine's on Xvfb refuses every one) would otherwise pass for a
 // calibrated one: the refusal is an error, after which the gamma mode is as it was, and the
-// colours can be calibrated in software instead. The saved ramp counts only while a ramp is
-// loaded, and is saved only before the first.
+// colours can be calibrated in software instead. The display's own ramp is kept for it before
+// the first canvas changes it, and comes back when the last lets go.
 void APICanvasProperties::setGammaRamp(const uint16_t* ramp) {
     if (!opened) return;
-    saveGammaRamp();
-    if (!SetDeviceGammaRamp(native->hdc, const_cast<uint16_t*>(ramp))) {
+    if (!DisplayStates::loadRamp(native->displayDevice, this, ramp)) {
         throw Exception(typeid(APICanvasProperties), "Gamma Table Error", "The display refused the gamma ramp.");
     }
 }
 
-// A display that cannot report its ramp gets the linear ramp back at close, rather than
-// whatever the save buffer held.
-void APICanvasProperties::saveGammaRamp() {
-    if (!opened || gammaMode != 0) return;
-    gammaValueRamp(1.0, 1.0, 1.0, savedRamp);
-    GetDeviceGammaRamp(native->hdc, savedRamp);
-}
-
 void APICanvasProperties::restoreGammaRamp() {
     if (!opened) return;
-    if (gammaMode == 1 || gammaMode == 2) SetDeviceGammaRamp(native->hdc, savedRamp);
+    DisplayStates::releaseRamp(native->displayDevice, this);
     gammaMode = 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <Carbon/Carbon.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,4 +162,21 @@ TEST(MacCanvasWindow, AWindowThatCannotBeMadeLeavesNothingBehind) {
     EXPECT_FALSE(canvas.isSet);
     EXPECT_EQ(Stimora::Display::the_canvas, nullptr);
     EXPECT_EQ(observer.windowsIn().size(), windowsBefore);
+}
+
+// The display is captured once for all the full-screen canvases on it: the older closing first
+// leaves the newer on the screen, and the last gives the display back.
+TEST(MacFullScreenCanvas, TheDisplayStaysCapturedUntilTheLastFullScreenCanvasCloses) {
+    XObserver observer;
+    Stimora::Display display = Stimora::Display::primary;
+    auto older = std::make_unique<Canvas>(1024, 768, 32, 60.0, display);
+    auto newer = std::make_unique<Canvas>(1024, 768, 32, 60.0, display);
+    older.reset();
+    ASSERT_TRUE(displayCovered(observer, display)) << "the display was released under the newer canvas";
+    newer->clear(blueColor, Canvas::BACK);
+    newer->flip();
+    glFinish();
+    EXPECT_EQ(observer.screenPixel(512, 384), 0x0000FFu);
+    newer.reset();
+    EXPECT_FALSE(displayCovered(observer, display));
 }

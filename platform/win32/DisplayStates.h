@@ -1,0 +1,42 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace Stimora {
+
+// The gamma ramps and display modes that open canvases have put on the displays, each display
+// named by its device ("\\.\DISPLAY1"), and the displays' own ramps and modes from before. A
+// display shows what the newest canvas holding it put there, and gets its own back when the last
+// lets go, whichever order the canvases close in. The same record puts every display back when
+// the program ends without closing its canvases: its window closed, Alt+F4, or a crash.
+//
+// The ramps go through a device context of the display itself, which lives as long as the
+// display: a canvas's own window may be gone by the time its ramp must be put back.
+namespace DisplayStates {
+
+// The device of the display that shows most of the window.
+std::string deviceOf(HWND window);
+
+// Loads the canvas's ramp (red, green, blue, 256 entries each) onto the display, its own ramp
+// kept first when no canvas holds it. False when the display refuses the ramp: then nothing
+// changes.
+bool loadRamp(const std::string& device, const void* canvas, const WORD* ramp);
+// The canvas lets go of the display's ramp.
+void releaseRamp(const std::string& device, const void* canvas);
+
+// Switches the primary display to the canvas's mode; false when the display refuses it, and
+// then nothing changes.
+bool switchMode(const void* canvas, DEVMODEA& mode);
+// The canvas lets go of the primary display's mode.
+void releaseMode(const void* canvas);
+
+// Every display back to its own ramp and mode, and standard output and error flushed, for a
+// program about to end without closing its canvases. Waits for no other thread.
+void restoreBeforeAbruptEnd();
+// From now on, a crash (a fault nobody handles, std::terminate) puts the displays back before
+// the process ends with the fault's own status.
+void restoreOnCrash();
+
+}  // namespace DisplayStates
+}  // namespace Stimora
