@@ -76,14 +76,23 @@ export MESA_SHADER_CACHE_DISABLE=true
 # may end with status 0 in place of the fault's (measured: 11 of 24 crashes), and a crashed test
 # would pass. Without one the process ends with the fault's code, as on Windows, and Wine names
 # the fault on stderr.
+# The setting is read back before the prefix counts as made: one whose debugger stayed would let
+# crashed tests pass unseen. A prefix that cannot be made says why, and the caller stops.
 wine_prefix_settings="no crash debugger"
+crash_debugger_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
 make_wine_prefix() {
   export WINEPREFIX="$1"
   [ "$(cat "$WINEPREFIX/.stimora-settings" 2>/dev/null)" == "$wine_prefix_settings" ] && return 0
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f \
-    >/dev/null 2>&1
+  if ! mkdir -p "$WINEPREFIX" || ! wineboot -i >/dev/null 2>&1; then
+    echo "session: wineboot could not make the Wine prefix $WINEPREFIX" >&2
+    return 1
+  fi
+  wine reg add "$crash_debugger_key" /v Debugger /t REG_SZ /d '' /f >/dev/null 2>&1
+  if ! wine reg query "$crash_debugger_key" /v Debugger 2>/dev/null | tr -d '\r' \
+       | grep -Eq '^ +Debugger +REG_SZ *$'; then
+    echo "session: the Wine prefix $WINEPREFIX still starts a crash debugger" >&2
+    return 1
+  fi
   wineserver -w
   echo "$wine_prefix_settings" >"$WINEPREFIX/.stimora-settings"
 }
@@ -112,8 +121,7 @@ serve_wine_prefix() {
 
 # start_wine PREFIX: the prefix made and served, exported as WINEPREFIX.
 start_wine() {
-  make_wine_prefix "$1"
-  serve_wine_prefix "$1"
+  make_wine_prefix "$1" && serve_wine_prefix "$1" || return 1
   export WINEPREFIX="$1"
 }
 
@@ -144,7 +152,9 @@ start_screens() {
       (make_wine_prefix "$prefix") &
       making+=($!)
     done
-    wait "${making[@]}"
+    for i in "${!making[@]}"; do
+      wait "${making[$i]}" || { echo "session: the lane's Wine prefix ${prefixes[$i]} was not made" >&2; return 1; }
+    done
   fi
   for ((i = 0; i < count; i++)); do
     new_xvfb || return 1
