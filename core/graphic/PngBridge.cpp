@@ -1,10 +1,9 @@
 #include "core/graphic/PngBridge.h"
 
 #include <csetjmp>
-#include <filesystem>
-#include <string>
 
 #include "core/ApplicationInterfaces/Exception.h"
+#include "core/ApplicationInterfaces/SavedFile.h"
 
 namespace Stimora {
 namespace IMAGE_FORMATS {
@@ -45,15 +44,6 @@ void takeSidesAsLongAsAnImage(png_structp png) {
     png_set_user_limits(png, side, side);
 }
 
-// A name in the file's own folder that nothing has, for the new file written beside it.
-std::string unusedNameBeside(const std::string& file) {
-    for (int n = 1;; ++n) {
-        const std::string beside = file + ".saving-" + std::to_string(n);
-        std::error_code absent;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(beside, absent))) return beside;
-    }
-}
-
 }  // namespace
 
 PNG_BRIDGE::PNG_BRIDGE()
@@ -83,23 +73,18 @@ void PNG_BRIDGE::load(const char* name, Image& image) {
     releaseStructures();
 }
 
-// A save never damages the file it replaces: over a file already there the new one is written
-// beside it, in the same folder, and takes its name only once complete. A new name is written
-// as it is, and a save that fails after the first byte leaves nothing under it; a FLOAT image,
-// refused before any byte, leaves the new file empty. What the name reaches that is no plain
-// file (a device, a pipe) is written into directly and never removed.
+// A save never damages the file it replaces and keeps what its owner gave it, and one that fails
+// after its first byte leaves nothing under a new name (SavedFile); a FLOAT image, refused before
+// any byte, leaves a new name's file empty.
 //
 // A write that fails only when the buffered bytes reach the disk (a full disk, a lost share)
 // would otherwise pass for a saved file: the flush and the close are examined too.
 void PNG_BRIDGE::save(const char* name, Image& image) {
-    std::error_code absent;
-    const std::filesystem::file_status found = std::filesystem::symlink_status(name, absent);
-    const bool replacing = std::filesystem::is_regular_file(std::filesystem::status(name, absent));
-    const bool created = replacing || !std::filesystem::exists(found);
-    const std::string written = replacing ? unusedNameBeside(name) : name;
+    const SavedFile file(name);
+    if (!file.mayBeWritten()) refuseOpen();
     pixelsStarted = false;
     try {
-        open(written.c_str(), "wb");
+        open(file.written().c_str(), "wb");
         prepareWrite();
         if (setjmp(png_jmpbuf(png))) refuseWrite();
         writePixels(image);
@@ -107,13 +92,10 @@ void PNG_BRIDGE::save(const char* name, Image& image) {
         const bool flushed = std::fflush(fp) == 0;
         opened = false;
         if (std::fclose(fp) != 0 || !flushed) refuseWrite();
-        std::error_code failed;
-        if (replacing) std::filesystem::rename(written, name, failed);
-        if (failed) refuseWrite();
+        if (!file.complete()) refuseWrite();
     } catch (...) {
         close();
-        std::error_code ignored;
-        if (created && (replacing || pixelsStarted)) std::filesystem::remove(written, ignored);
+        file.abandon(pixelsStarted);
         throw;
     }
 }
@@ -121,7 +103,7 @@ void PNG_BRIDGE::save(const char* name, Image& image) {
 void PNG_BRIDGE::open(const char* name, const char* mode) {
     if (opened) return;
     fp = std::fopen(name, mode);
-    if (fp == nullptr) throw Exception(typeid(*this), "FILE ACCESS ERROR", "Failed to open the requested file.");
+    if (fp == nullptr) refuseOpen();
     opened = true;
 }
 
@@ -222,6 +204,10 @@ void PNG_BRIDGE::releaseStructures() {
     png = nullptr;
     info = nullptr;
     end_info = nullptr;
+}
+
+void PNG_BRIDGE::refuseOpen() {
+    throw Exception(typeid(*this), "FILE ACCESS ERROR", "Failed to open the requested file.");
 }
 
 void PNG_BRIDGE::refuseRead() {

@@ -57,6 +57,7 @@ private:
 
     void pointRowsAt(int height);
     void releaseStructures();
+    [[noreturn]] void refuseOpen();
     [[noreturn]] void refuseRead();
     [[noreturn]] void refuseWrite();
 };

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 #include <locale>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
@@ -35,16 +36,22 @@ protected:
     }
 };
 
-// The exact form for the while of one writing.
-class ExactDoublesOn {
+// The file's lines, each made whole in a text of its own with the exact form of the numbers and
+// then handed to the file and flushed. The file's stream is never imbued: a stream whose flush
+// failed keeps the line in its buffer, and a new locale then fails inside the C++ library with
+// another exception than the framework's.
+class ExactLines {
 public:
-    explicit ExactDoublesOn(std::ostream& out)
-        : out_(out), previous_(out.imbue(std::locale(out.getloc(), new ExactDoubles))) {}
-    ~ExactDoublesOn() { out_.imbue(previous_); }
+    explicit ExactLines(std::ostream& out) : out_(out) { line_.imbue(std::locale(line_.getloc(), new ExactDoubles)); }
+    std::ostream& line() { return line_; }
+    void end() {
+        out_ << line_.str() << std::endl;
+        line_.str("");
+    }
 
 private:
     std::ostream& out_;
-    std::locale previous_;
+    std::ostringstream line_;
 };
 
 void writeLabels(std::ostream& out, const Variables& variables) {
@@ -80,23 +87,25 @@ std::string unusedName(const std::string& path) {
 // Each line is flushed as it is written, so that what was written stays on disk if a later
 // line fails.
 void ExperimentalMethodResultFile::writeLines(std::ostream& out, const ExperimentalMethod& method, int trials) {
-    ExactDoublesOn exact(out);
-    out << method.name << std::endl;
-    out << method.comment << std::endl;
+    ExactLines lines(out);
+    lines.line() << method.name;
+    lines.end();
+    lines.line() << method.comment;
+    lines.end();
     for (const auto& constant : method.constants) {
-        out << constant.second->labelText << '\t';
-        constant.second->to_str(out) << ";\t";
+        lines.line() << constant.second->labelText << '\t';
+        constant.second->to_str(lines.line()) << ";\t";
     }
-    out << std::endl;
-    out << "TRIAL#\t";
-    writeLabels(out, method.independents);
-    writeLabels(out, method.dependents);
-    out << std::endl;
+    lines.end();
+    lines.line() << "TRIAL#\t";
+    writeLabels(lines.line(), method.independents);
+    writeLabels(lines.line(), method.dependents);
+    lines.end();
     for (int i = 0; i < trials; ++i) {
-        out << i + 1 << '\t';
-        writeCells(out, method.independents, i);
-        writeCells(out, method.dependents, i);
-        out << std::endl;
+        lines.line() << i + 1 << '\t';
+        writeCells(lines.line(), method.independents, i);
+        writeCells(lines.line(), method.dependents, i);
+        lines.end();
     }
 }
 

@@ -1,9 +1,17 @@
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 #include "core/graphic/PngBridge.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +19,7 @@
 #include "core/graphic/ImageTestSupport.h"
 #include "core/graphic/PngFiles.h"
 #include "stimora.h"
+#include "support/UnprivilegedUser.h"
 
 using Stimora::Image;
 
@@ -42,6 +51,8 @@ Rows rowsOf(const Image& image) {
 }
 
 const char notPng[] = "The requested file is not PNG.";
+const char notWritten[] = "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.";
+const char notOpened[] = "FILE ACCESS ERROR: Failed to open the requested file.";
 
 // "kind: message" of the load's refusal, which the bridge throws as itself.
 std::string loadRefusal(Image& image, const std::string& name) {
@@ -216,36 +227,157 @@ TEST_F(PngBridge, RefusesFilesThatAreNotPng) {
 
 TEST_F(PngBridge, AMissingFileCannotBeOpened) {
     Image image;
-    EXPECT_EQ(loadRefusal(image, "missing.png"), "FILE ACCESS ERROR: Failed to open the requested file.");
-    EXPECT_EQ(thrownText([] { Image(1, 1, Image::GRAY, Image::BYTE).save("no-such-folder/picture.png"); }),
-              "FILE ACCESS ERROR: Failed to open the requested file.");
+    EXPECT_EQ(loadRefusal(image, "missing.png"), notOpened);
+    EXPECT_EQ(thrownText([] { Image(1, 1, Image::GRAY, Image::BYTE).save("no-such-folder/picture.png"); }), notOpened);
 }
 
 TEST_F(PngBridge, FloatImagesAreNotWrittenAndLeaveAnEmptyFile) {
     Image image(2, 2, Image::RGB, Image::FLOAT);
-    EXPECT_EQ(thrownText([&] { image.save("float.png"); }),
-              "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.");
+    EXPECT_EQ(thrownText([&] { image.save("float.png"); }), notWritten);
     ASSERT_TRUE(std::filesystem::exists("float.png"));
     EXPECT_EQ(std::filesystem::file_size("float.png"), 0u);
     EXPECT_TRUE(std::filesystem::remove("float.png"));  // closed
 }
 
-// A file already under the name is replaced whole by a save, and left byte for byte as it was by
-// one that is refused; nothing else is left in its folder either way.
-TEST_F(PngBridge, ASaveOverAFileReplacesItWholeOrLeavesItAsItWas) {
-    counting(3, 2, Image::RGB).save("results.png");
-    const std::string before = fileBytes("results.png");
-    Image floats(2, 2, Image::RGB, Image::FLOAT);
-    EXPECT_EQ(thrownText([&] { floats.save("results.png"); }),
-              "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.");
-    EXPECT_EQ(fileBytes("results.png"), before);
-    EXPECT_EQ(filesHere(), std::vector<std::string>{"results.png"});
+namespace {
 
-    const Image replacement = counting(5, 3, Image::GRAY);
-    Image(replacement).save("results.png");
-    EXPECT_EQ(readPng("results.png").rows, rowsOf(replacement));
-    EXPECT_EQ(filesHere(), std::vector<std::string>{"results.png"});
+// "price€.png" as the C library opens it: in UTF-8 on the Mac and here, in the ANSI code page on
+// Windows, where it is empty when that code page has no euro sign.
+std::string nameBeyondAscii() {
+#ifdef _WIN32
+    char name[32];
+    BOOL lost = FALSE;
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, L"price\u20AC.png", -1, name, sizeof name,
+                                           nullptr, &lost);
+    return length > 0 && !lost ? name : "";
+#else
+    return "price\xE2\x82\xAC.png";
+#endif
 }
+
+// The entries of the current folder, counted without reading their names, which the standard
+// library may not convert.
+long entriesHere() {
+    return std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator());
+}
+
+}  // namespace
+
+// A file already under the name is replaced whole by a save, and left byte for byte as it was by
+// one that is refused; nothing else is left in its folder either way. A name beyond ASCII is
+// looked up as the file is opened, in one encoding.
+TEST_F(PngBridge, ASaveOverAFileReplacesItWholeOrLeavesItAsItWas) {
+    for (const std::string& name : {std::string("results.png"), nameBeyondAscii()}) {
+        if (name.empty()) continue;  // no such name on this system
+        counting(3, 2, Image::RGB).save(name);
+        const std::string before = fileBytes(name);
+        ASSERT_FALSE(before.empty()) << name;
+        Image floats(2, 2, Image::RGB, Image::FLOAT);
+        EXPECT_EQ(thrownText([&] { floats.save(name); }), notWritten) << name;
+        EXPECT_EQ(fileBytes(name), before) << name;
+        EXPECT_EQ(entriesHere(), 1) << name;
+
+        const Image replacement = counting(5, 3, Image::GRAY);
+        Image(replacement).save(name);
+        EXPECT_EQ(readPng(name).rows, rowsOf(replacement)) << name;
+        EXPECT_EQ(entriesHere(), 1) << name;
+        ASSERT_EQ(std::remove(name.c_str()), 0) << name;
+    }
+}
+
+// A file its owner keeps from being written is not replaced by a save: the save is refused as
+// the opening of such a file always was, and the file stays as it was.
+TEST_F(PngBridge, AWriteProtectedFileIsNotReplaced) {
+    const std::string outcome = asUnprivilegedUser(folder_, [] {
+        counting(3, 2, Image::RGB).save("kept.png");
+        const std::string before = fileBytes("kept.png");
+        namespace fs = std::filesystem;
+        fs::permissions("kept.png", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        std::string text = thrownText([] { counting(2, 2, Image::GRAY).save("kept.png"); });
+        if (fileBytes("kept.png") != before) text += " (the file changed)";
+        if (entriesHere() != 1) text += " (other files were left)";
+        fs::permissions("kept.png", fs::perms::owner_write, fs::perm_options::add);  // so that it can go
+        return text;
+    });
+    EXPECT_EQ(outcome, notOpened);
+}
+
+// Under the name stands a link, made beside the test program by the build, to linked/picture.png:
+// the save goes to the file the link names and is written aside in that file's folder, so the
+// link stays a link to the new picture.
+TEST_F(PngBridge, ASaveThroughALinkReplacesTheFileItNames) {
+    std::filesystem::current_path(home_);
+    const char noLink[] = "linked-picture.png is no link to linked/picture.png: configure the build again";
+    ASSERT_TRUE(std::filesystem::is_directory("linked")) << noLink;
+    const Image before = counting(3, 2, Image::RGB), after = counting(2, 3, Image::GRAY);
+    Image(before).save("linked/picture.png");
+    ASSERT_EQ(readPng("linked-picture.png").rows, rowsOf(before)) << noLink;
+    Image(after).save("linked-picture.png");
+    EXPECT_EQ(readPng("linked/picture.png").rows, rowsOf(after));
+    EXPECT_EQ(readPng("linked-picture.png").rows, rowsOf(after));
+    std::filesystem::current_path("linked");
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"picture.png"});
+    std::filesystem::current_path(home_);
+    EXPECT_FALSE(std::filesystem::exists("linked-picture.png.saving-1"));
+}
+
+#ifndef _WIN32
+namespace {
+
+std::string modeOf(const char* name) {
+    struct stat found;
+    if (stat(name, &found) != 0) return "(none)";
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(found.st_mode & 07777));
+    return text;
+}
+
+std::string idsOf(const char* name) {
+    struct stat found;
+    if (stat(name, &found) != 0) return "(none)";
+    return std::to_string(found.st_uid) + ":" + std::to_string(found.st_gid);
+}
+
+}  // namespace
+
+// The file that takes the name takes the old one's mode: a private picture stays private, and
+// one its group may write stays so, whatever the saver's umask gives a new file.
+TEST_F(PngBridge, ASaveOverAFileKeepsItsMode) {
+    const std::string modes = asUnprivilegedUser(folder_, [] {
+        std::string kept;
+        for (mode_t mode : {0600, 0640, 0664, 0705}) {
+            counting(3, 2, Image::RGB).save("mode.png");
+            chmod("mode.png", mode);
+            counting(2, 2, Image::GRAY).save("mode.png");
+            kept += modeOf("mode.png") + " ";
+        }
+        return kept;
+    });
+    EXPECT_EQ(modes, "600 640 664 705 ");
+}
+
+// The file that takes the name takes the old one's owner and group where the saver may set
+// them: root may; a user who may write another's file but not give files away keeps its own,
+// and the save still takes the old file's mode.
+TEST_F(PngBridge, ASaveOverAnotherUsersFileKeepsItsOwnerAndGroupWhereTheSaverMaySetThem) {
+    if (!runningAsRoot()) GTEST_SKIP() << "only root may give a file to another user";
+    counting(3, 2, Image::RGB).save("theirs.png");
+    ASSERT_EQ(chown("theirs.png", someoneElsesId, unprivilegedId), 0);
+    chmod("theirs.png", 0640);
+    counting(2, 2, Image::GRAY).save("theirs.png");
+    EXPECT_EQ(idsOf("theirs.png"), std::to_string(someoneElsesId) + ":" + std::to_string(unprivilegedId));
+    EXPECT_EQ(modeOf("theirs.png"), "640");
+
+    counting(3, 2, Image::RGB).save("shared.png");
+    ASSERT_EQ(chown("shared.png", someoneElsesId, someoneElsesId), 0);
+    chmod("shared.png", 0666);
+    const std::string saved = asUnprivilegedUser(folder_, [] {
+        counting(2, 2, Image::GRAY).save("shared.png");
+        return idsOf("shared.png") + " " + modeOf("shared.png");
+    });
+    EXPECT_EQ(saved, std::to_string(unprivilegedId) + ":" + std::to_string(unprivilegedId) + " 666");
+}
+#endif
 
 // Written into a file that can take no byte (a link to /dev/full beside the test program): the
 // PNG is small enough to wait in the stream's buffer, so only the flush finds the failure.
@@ -254,6 +386,5 @@ TEST_F(PngBridge, AWriteThatFailsOnTheDiskIsRefused) {
     std::FILE* probe = std::fopen("full-disk.png", "rb");
     if (probe == nullptr) GTEST_SKIP() << "no full disk to write to";
     std::fclose(probe);
-    EXPECT_EQ(thrownText([] { Image(4, 4, Image::RGB, Image::BYTE).save("full-disk.png"); }),
-              "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.");
+    EXPECT_EQ(thrownText([] { Image(4, 4, Image::RGB, Image::BYTE).save("full-disk.png"); }), notWritten);
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 
 #include "stimora.h"
 
@@ -18,16 +20,24 @@ long long fileSizeLimit() {
     return limit ? std::atoll(limit) : 0;
 }
 
-// Its comment alone is twice what the disk takes.
-class LongComment : public Constant {
+// One variable of the given number of levels, shown the given number of times, and a comment of
+// the given length; its responses are numbers of many digits.
+class Filling : public Constant {
 public:
-    int contrast = 0, response = 0;
+    int levels = 0;
+    int shown = 1;
+    long long commentLength = 0;
+    int contrast = 0;
+    double response = 0;
+
     void declareVariables() override {
-        independents.append(contrast).label("Contrast").level(10).level(20);
+        VariableInstance<int>& levelled = independents.append(contrast).label("Contrast");
+        for (int level = 0; level < levels; ++level) levelled.level(level);
         dependents.append(response).label("Response");
-        comment = std::string(2 * fileSizeLimit(), 'x');
+        repeats = shown;
+        comment = std::string(commentLength, 'x');
     }
-    void trial() override { response = contrast; }
+    void trial() override { response = contrast / 7.0; }
     void waitForStart() override {}
 };
 
@@ -35,19 +45,38 @@ public:
 
 TEST(ResultFileOnAFullDisk, IsAnError) {
     ASSERT_GT(fileSizeLimit(), 0) << "run under tests/support/file_size_limit.sh";
+    struct Case {
+        const char* name;
+        int levels, shown;
+        long long commentLength;
+    } cases[] = {
+        // Written past the stream's buffer at once.
+        {"a comment twice what the disk takes", 2, 1, 2 * fileSizeLimit()},
+        // Each row waits in the stream's buffer until its flush, which fails in the midst of them.
+        {"rows of twice what the disk takes", 100, static_cast<int>(2 * fileSizeLimit() / 100 / 20) + 1, 10},
+    };
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("stimora-full-" + std::to_string(std::rand()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "results.dat").string();
-    LongComment experiment;
-    experiment.initialize();
-    experiment.execute();
-    try {
-        ExperimentalMethodResultFile::write(path, experiment, experiment.numberOfTrials);
-        ADD_FAILURE() << "a result file that did not fit on the disk passed for written";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.kind, "FILE ACCESS ERROR");
-        EXPECT_EQ(error.message, "Failed to write the result file " + path + ".");
+    for (const Case& c : cases) {
+        Filling experiment;
+        experiment.levels = c.levels;
+        experiment.shown = c.shown;
+        experiment.commentLength = c.commentLength;
+        experiment.initialize();
+        experiment.execute();
+        try {
+            ExperimentalMethodResultFile::write(path, experiment, experiment.numberOfTrials);
+            ADD_FAILURE() << c.name << ": a result file that did not fit on the disk passed for written";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.kind, "FILE ACCESS ERROR") << c.name;
+            EXPECT_EQ(error.message, "Failed to write the result file " + path + ".") << c.name;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << c.name << ": " << typeid(error).name() << " (" << error.what() << ") in place of the "
+                          << "framework's error";
+        }
+        std::filesystem::remove(path);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
