@@ -73,8 +73,11 @@ bool reachesAnInfinity(const Rectangle& r) {
     return std::isinf(r.left) || std::isinf(r.top) || std::isinf(r.right) || std::isinf(r.bottom);
 }
 
-bool overlaps(const Rectangle& r, const Rectangle& area) {
-    return r.left <= area.right && r.right >= area.left && r.top <= area.bottom && r.bottom >= area.top;
+// Whether the rectangle covers a pixel of the area, its edges rounded to whole pixels as they are
+// when it is filled: an edge a fraction past the area's last column still covers that column.
+bool coversAPixelOf(const Rectangle& r, const Rectangle& area) {
+    return Math::round(r.left) <= area.right && Math::round(r.right) >= area.left && Math::round(r.top) <= area.bottom &&
+           Math::round(r.bottom) >= area.top;
 }
 
 }  // namespace
@@ -116,7 +119,7 @@ void Image::oval(const Rectangle& r, const Color& c) {
     Rectangle edges;
     if (!readInOrder(r, edges)) return;
     if (reachesAnInfinity(edges)) {
-        if (!overlaps(edges, localarea)) return;
+        if (!coversAPixelOf(edges, localarea)) return;
         edges.clip(localarea);
     }
     const double cx = (edges.left + edges.right) / 2, cy = (edges.top + edges.bottom) / 2;
@@ -135,11 +138,12 @@ void Image::oval(const Rectangle& r, const Color& c) {
 
 // Ordered before it is cut to the image: cut first, a reversed rectangle would be cut by the
 // wrong edges, (70, 70)–(8, 8) on a 64 × 64 image keeping 8 … 70 and running past the image.
-// One wholly beyond the image has no pixel in it to fill and is refused before any is changed.
+// One whose rounded edges lie wholly beyond the image has no pixel in it to fill and is refused
+// before any is changed.
 void Image::rect(const Rectangle& r, const Color& c) {
     Rectangle inside;
     if (!readInOrder(r, inside)) return;
-    if (!overlaps(inside, localarea)) ImageManipulator::refuseCoordinate();
+    if (!coversAPixelOf(inside, localarea)) ImageManipulator::refuseCoordinate();
     inside.clip(localarea);
     const int top = Math::round(inside.top), bottom = Math::round(inside.bottom);
     const int left = Math::round(inside.left), right = Math::round(inside.right);

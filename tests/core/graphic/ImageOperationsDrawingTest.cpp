@@ -129,18 +129,33 @@ TEST(ImageRect, FillsThePartInsideTheImage) {
                                                            "........", "........"}},
         {"past the bottom right", Rectangle(6, 4, 12, 9), {"........", "........", "........", "........",
                                                            "......##", "......##"}},
+        // An edge a fraction beyond the image still covers its last column or row once rounded.
+        {"from a fraction past the last column", Rectangle(7.3, 1, 12, 3), {"........", ".......#", ".......#",
+                                                                            ".......#", "........", "........"}},
+        {"to a fraction before the first column", Rectangle(-6, 1, -0.3, 3), {"........", "#.......", "#.......",
+                                                                              "#.......", "........", "........"}},
+        {"to a half before the first column", Rectangle(-6, 1, -0.5, 3), {"........", "#.......", "#.......",
+                                                                          "#.......", "........", "........"}},
+        {"from a fraction past the last row", Rectangle(2, 5.3, 4, 9), {"........", "........", "........",
+                                                                        "........", "........", "..###..."}},
+        {"to a fraction before the first row", Rectangle(2, -4, 4, -0.3), {"..###...", "........", "........",
+                                                                           "........", "........", "........"}},
+        {"a corner's pixel", Rectangle(7.4, 5.4, 9, 9), {"........", "........", "........", "........", "........",
+                                                         ".......#"}},
     };
     for (const Case& c : cases) {
         Image image = grayImage(8, 6);
-        image.rect(c.r, Color::white);
+        EXPECT_EQ(thrownText([&] { image.rect(c.r, Color::white); }), "(nothing thrown)") << c.name;
         EXPECT_EQ(picture(image), c.expected) << c.name;
     }
 }
 
-// Refused before any pixel changes: the image stays blank.
+// Refused before any pixel changes: the image stays blank. Rounded, an edge 7.5 goes to 8 and
+// one at -0.6 to -1, beyond the image.
 TEST(ImageRect, ARectangleWhollyOutsideEndsWithTheOutOfBoundRefusal) {
     const Picture blank = {"........", "........", "........", "........", "........", "........"};
-    for (const Rectangle& r : {Rectangle(20, 1, 25, 3), Rectangle(-9, -9, -5, -5), Rectangle(2, 7, 5, 9)}) {
+    for (const Rectangle& r : {Rectangle(20, 1, 25, 3), Rectangle(-9, -9, -5, -5), Rectangle(2, 7, 5, 9),
+                               Rectangle(7.5, 1, 12, 3), Rectangle(-6, 1, -0.6, 3), Rectangle(2, 5.6, 4, 9)}) {
         Image image = grayImage(8, 6);
         EXPECT_EQ(thrownText([&] { image.rect(r, Color::white); }),
                   "Out Of Bound Exception: Specified coordinate is out of bound.");
@@ -162,6 +177,8 @@ TEST(ImageOvalAndRect, ReadReversedAndInfiniteRectanglesAsTheRectangleTheyCover)
         {"a band across", edges(-inf, 1, inf, 3), edges(0, 1, 7, 3)},
         {"from a corner on", edges(2, 2, inf, inf), edges(2, 2, 7, 5)},
         {"a band across, reversed", edges(inf, 3, -inf, 1), edges(0, 1, 7, 3)},
+        {"from a fraction past the last column on", edges(7.3, 1, inf, 3), edges(7, 1, 7, 3)},
+        {"from a fraction past the last row on", edges(-inf, 5.3, inf, inf), edges(0, 5, 7, 5)},
     };
     for (const Case& c : cases) {
         Image oval = grayImage(8, 6), ovalRead = grayImage(8, 6);
@@ -170,7 +187,7 @@ TEST(ImageOvalAndRect, ReadReversedAndInfiniteRectanglesAsTheRectangleTheyCover)
         EXPECT_EQ(picture(oval), picture(ovalRead)) << c.name;
         EXPECT_NE(picture(oval), picture(grayImage(8, 6))) << c.name << ": the oval drew nothing";
         Image rect = grayImage(8, 6), rectRead = grayImage(8, 6);
-        rect.rect(c.given, Color::white);
+        EXPECT_EQ(thrownText([&] { rect.rect(c.given, Color::white); }), "(nothing thrown)") << c.name;
         rectRead.rect(c.readAs, Color::white);
         EXPECT_EQ(picture(rect), picture(rectRead)) << c.name;
     }
