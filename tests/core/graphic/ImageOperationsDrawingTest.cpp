@@ -50,6 +50,8 @@ TEST(ImageLine, EveryColumnOrRowOfTheWalkGetsOnePixel) {
         {"vertical, upwards", 2, 2.6, 2, 1, {"....", "..#.", "..#.", "..#."}},
         {"flat past the right edge", -2, 1, 8, 1, {"....", "####", "....", "...."}},
         {"ends rounded, ties to even", 0.5, 0, 2.5, 0, {"###.", "....", "....", "...."}},
+        // Offsets from the rounded start 0: at x = 3 the line itself lies at 1.3.
+        {"walked from the rounded start", 0.4, 0, 4.4, 2, {"##..", "..#.", "...#", "...."}},
         {"wholly outside", 5, -3, 9, -1, {"....", "....", "....", "...."}},
         {"steep, outside to the left", -3, 0, -2, 3, {"....", "....", "....", "...."}},
     };
@@ -75,6 +77,16 @@ TEST(ImageLine, ALineWithFarEndsDrawsThePartInside) {
         {"steep across", 2, -5e9, 2.4, 5e9, {"..#.", "..#.", "..#.", "..#."}},
         {"flat across, ends at 1e25", -1e25, 1, 1e25, 1, {"....", "####", "....", "...."}},
         {"vertical across, ends at 1e25", 3, 1e25, 3, -1e25, {"...#", "...#", "...#", "...#"}},
+        {"slope 1 across, ends at 1e25", -1e25, -1e25, 1e25, 1e25, {"#...", ".#..", "..#.", "...#"}},
+        {"slope 1 from the image to 1e25", 0, 0, 1e25, 1e25, {"#...", ".#..", "..#.", "...#"}},
+        {"slope 1 across, ends at 1e308", -1e308, -1e308, 1e308, 1e308, {"#...", ".#..", "..#.", "...#"}},
+        {"flat, the ends' difference beyond a double", -1e308, 0, 1e308, 4, {"....", "....", "####", "...."}},
+        {"flat across on a tie, ends at 1e308", -1e308, 2.5, 1e308, 2.5, {"....", "....", "####", "...."}},
+        // Ends whose products nearly cancel: the line passes the image at y = 1.886 + 0.363 x.
+        {"flat, far from both ends", -6.123690537775022e+24, -2.2223372699662224e+24, 2.2073102779713315e+24,
+         8.010509131471416e+23, {"....", "....", "##..", "..##"}},
+        {"steep, far from both ends", -2.2223372699662224e+24, -6.123690537775022e+24, 8.010509131471416e+23,
+         2.2073102779713315e+24, {"..#.", "..#.", "...#", "...#"}},
         {"far and wholly outside", 1e10, 0, 2e10, 3, {"....", "....", "....", "...."}},
         {"not a number", 0, 0, std::nan(""), 3, {"....", "....", "....", "...."}},
         {"infinite", 0, 1, HUGE_VAL, 1, {"....", "....", "....", "...."}},
