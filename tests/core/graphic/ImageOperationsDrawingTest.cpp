@@ -50,6 +50,8 @@ TEST(ImageLine, EveryColumnOrRowOfTheWalkGetsOnePixel) {
         {"vertical, upwards", 2, 2.6, 2, 1, {"....", "..#.", "..#.", "..#."}},
         {"flat past the right edge", -2, 1, 8, 1, {"....", "####", "....", "...."}},
         {"ends rounded, ties to even", 0.5, 0, 2.5, 0, {"###.", "....", "....", "...."}},
+        // Offsets from the rounded start 0: at x = 3 the line itself lies at 1.3.
+        {"walked from the rounded start", 0.4, 0, 4.4, 2, {"##..", "..#.", "...#", "...."}},
         {"wholly outside", 5, -3, 9, -1, {"....", "....", "....", "...."}},
         {"steep, outside to the left", -3, 0, -2, 3, {"....", "....", "....", "...."}},
     };
@@ -75,6 +77,16 @@ TEST(ImageLine, ALineWithFarEndsDrawsThePartInside) {
         {"steep across", 2, -5e9, 2.4, 5e9, {"..#.", "..#.", "..#.", "..#."}},
         {"flat across, ends at 1e25", -1e25, 1, 1e25, 1, {"....", "####", "....", "...."}},
         {"vertical across, ends at 1e25", 3, 1e25, 3, -1e25, {"...#", "...#", "...#", "...#"}},
+        {"slope 1 across, ends at 1e25", -1e25, -1e25, 1e25, 1e25, {"#...", ".#..", "..#.", "...#"}},
+        {"slope 1 from the image to 1e25", 0, 0, 1e25, 1e25, {"#...", ".#..", "..#.", "...#"}},
+        {"slope 1 across, ends at 1e308", -1e308, -1e308, 1e308, 1e308, {"#...", ".#..", "..#.", "...#"}},
+        {"flat, the ends' difference beyond a double", -1e308, 0, 1e308, 4, {"....", "....", "####", "...."}},
+        {"flat across on a tie, ends at 1e308", -1e308, 2.5, 1e308, 2.5, {"....", "....", "####", "...."}},
+        // Ends whose products nearly cancel: the line passes the image at y = 1.886 + 0.363 x.
+        {"flat, far from both ends", -6.123690537775022e+24, -2.2223372699662224e+24, 2.2073102779713315e+24,
+         8.010509131471416e+23, {"....", "....", "##..", "..##"}},
+        {"steep, far from both ends", -2.2223372699662224e+24, -6.123690537775022e+24, 8.010509131471416e+23,
+         2.2073102779713315e+24, {"..#.", "..#.", "...#", "...#"}},
         {"far and wholly outside", 1e10, 0, 2e10, 3, {"....", "....", "....", "...."}},
         {"not a number", 0, 0, std::nan(""), 3, {"....", "....", "....", "...."}},
         {"infinite", 0, 1, HUGE_VAL, 1, {"....", "....", "....", "...."}},
@@ -129,18 +141,33 @@ TEST(ImageRect, FillsThePartInsideTheImage) {
                                                            "........", "........"}},
         {"past the bottom right", Rectangle(6, 4, 12, 9), {"........", "........", "........", "........",
                                                            "......##", "......##"}},
+        // An edge a fraction beyond the image still covers its last column or row once rounded.
+        {"from a fraction past the last column", Rectangle(7.3, 1, 12, 3), {"........", ".......#", ".......#",
+                                                                            ".......#", "........", "........"}},
+        {"to a fraction before the first column", Rectangle(-6, 1, -0.3, 3), {"........", "#.......", "#.......",
+                                                                              "#.......", "........", "........"}},
+        {"to a half before the first column", Rectangle(-6, 1, -0.5, 3), {"........", "#.......", "#.......",
+                                                                          "#.......", "........", "........"}},
+        {"from a fraction past the last row", Rectangle(2, 5.3, 4, 9), {"........", "........", "........",
+                                                                        "........", "........", "..###..."}},
+        {"to a fraction before the first row", Rectangle(2, -4, 4, -0.3), {"..###...", "........", "........",
+                                                                           "........", "........", "........"}},
+        {"a corner's pixel", Rectangle(7.4, 5.4, 9, 9), {"........", "........", "........", "........", "........",
+                                                         ".......#"}},
     };
     for (const Case& c : cases) {
         Image image = grayImage(8, 6);
-        image.rect(c.r, Color::white);
+        EXPECT_EQ(thrownText([&] { image.rect(c.r, Color::white); }), "(nothing thrown)") << c.name;
         EXPECT_EQ(picture(image), c.expected) << c.name;
     }
 }
 
-// Refused before any pixel changes: the image stays blank.
+// Refused before any pixel changes: the image stays blank. Rounded, an edge 7.5 goes to 8 and
+// one at -0.6 to -1, beyond the image.
 TEST(ImageRect, ARectangleWhollyOutsideEndsWithTheOutOfBoundRefusal) {
     const Picture blank = {"........", "........", "........", "........", "........", "........"};
-    for (const Rectangle& r : {Rectangle(20, 1, 25, 3), Rectangle(-9, -9, -5, -5), Rectangle(2, 7, 5, 9)}) {
+    for (const Rectangle& r : {Rectangle(20, 1, 25, 3), Rectangle(-9, -9, -5, -5), Rectangle(2, 7, 5, 9),
+                               Rectangle(7.5, 1, 12, 3), Rectangle(-6, 1, -0.6, 3), Rectangle(2, 5.6, 4, 9)}) {
         Image image = grayImage(8, 6);
         EXPECT_EQ(thrownText([&] { image.rect(r, Color::white); }),
                   "Out Of Bound Exception: Specified coordinate is out of bound.");
@@ -162,6 +189,8 @@ TEST(ImageOvalAndRect, ReadReversedAndInfiniteRectanglesAsTheRectangleTheyCover)
         {"a band across", edges(-inf, 1, inf, 3), edges(0, 1, 7, 3)},
         {"from a corner on", edges(2, 2, inf, inf), edges(2, 2, 7, 5)},
         {"a band across, reversed", edges(inf, 3, -inf, 1), edges(0, 1, 7, 3)},
+        {"from a fraction past the last column on", edges(7.3, 1, inf, 3), edges(7, 1, 7, 3)},
+        {"from a fraction past the last row on", edges(-inf, 5.3, inf, inf), edges(0, 5, 7, 5)},
     };
     for (const Case& c : cases) {
         Image oval = grayImage(8, 6), ovalRead = grayImage(8, 6);
@@ -170,7 +199,7 @@ TEST(ImageOvalAndRect, ReadReversedAndInfiniteRectanglesAsTheRectangleTheyCover)
         EXPECT_EQ(picture(oval), picture(ovalRead)) << c.name;
         EXPECT_NE(picture(oval), picture(grayImage(8, 6))) << c.name << ": the oval drew nothing";
         Image rect = grayImage(8, 6), rectRead = grayImage(8, 6);
-        rect.rect(c.given, Color::white);
+        EXPECT_EQ(thrownText([&] { rect.rect(c.given, Color::white); }), "(nothing thrown)") << c.name;
         rectRead.rect(c.readAs, Color::white);
         EXPECT_EQ(picture(rect), picture(rectRead)) << c.name;
     }
