@@ -30,10 +30,12 @@ wait_for_window() {
   return 1
 }
 
-# answer_window ID KEY: focuses the window (none when ID is empty) and presses the key there.
+# answer_window ID KEY: focuses the window (none when ID is empty) and presses the key there. A
+# window that has just gone, its program ending on the key before, is no failure: a script run
+# under `set -e` (tools/demo) would otherwise end there, silently, with status 1.
 answer_window() {
   if [ -n "$1" ]; then
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
   fi
   xdotool key "$2"
 }
