@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 
+#include "APICanvasProperties.h"
 #include "core/ApplicationInterfaces/CaughtException.h"
 #include "core/devices/DisplayOverrides.h"
 #include "core/graphic/GammaRamp.h"
@@ -35,7 +36,7 @@ bool writeRamp(const std::string& device, const WORD* entries) {
 // A display that cannot report its ramp is taken to have had the linear one.
 Ramp readRamp(const std::string& device) {
     Ramp ramp;
-    for (int i = 0; i < 3 * GammaRamp::SIZE; ++i) ramp.entries[i] = static_cast<WORD>(257 * (i % GammaRamp::SIZE));
+    APICanvasProperties::gammaValueRamp(1.0, 1.0, 1.0, ramp.entries);
     if (HDC display = CreateDCA(device.c_str(), nullptr, nullptr, nullptr)) {
         GetDeviceGammaRamp(display, ramp.entries);
         DeleteDC(display);
