@@ -1,4 +1,5 @@
 // Frame timing: flip ties each picture to the display's refresh and counts what was missed.
+#include <algorithm>
 #include <cmath>
 
 #include "APICanvasProperties.h"
@@ -25,7 +26,8 @@ void Canvas::flip(int frames) {
     glFinish();
 
     // Spin on the clock until the picture on screen has stayed as long as it was asked to.
-    const double threshold = pendingFrames <= 1 ? 0.1 * frameDuration : pendingFrames * frameDuration;
+    const int promisedFrames = std::max(pendingFrames, 1);
+    const double threshold = promisedFrames == 1 ? 0.1 * frameDuration : promisedFrames * frameDuration;
     do {
         now.update();
         elapsed = now - lastSwapRequest;
@@ -45,8 +47,11 @@ void Canvas::flip(int frames) {
         countingArmed = true;
         return;
     }
-    int missed = missedRefreshes(lastInterval, frames, frameDuration);
-    missedFrames += missed;
+    // The interval that ends now is how long the previous picture stayed: it is judged against
+    // the refreshes that picture was promised, not against the new picture's. One shorter than
+    // its promise is reported, but it cancels no refresh that another flip missed.
+    int missed = missedRefreshes(lastInterval, promisedFrames, frameDuration);
+    missedFrames += std::max(missed, 0);
     lastMissed = missed;
     countedFrames = runningFrames;
     if (missed != 0) flipsWithMisses += 1;

@@ -17,6 +17,14 @@ public:
     }
 };
 
+// Drawing that takes this long, as the canvas's own clock measures it.
+void spinFor(double milliseconds) {
+    Clock start;
+    Clock now;
+    do now.update();
+    while ((now - start).at_msec() < milliseconds);
+}
+
 template <typename Call>
 Exception thrownBy(Call call) {
     try {
@@ -77,7 +85,8 @@ TEST_F(CanvasFrames, CountingArmsOnTheFirstFlipAndJudgesTheRest) {
     EXPECT_EQ(canvas().runningFrames, 4);
     EXPECT_EQ(canvas().countedFrames, 4);
     EXPECT_EQ(canvas().elapsedRefreshes, canvas().missedFrames + 4);
-    EXPECT_EQ(canvas().lastMissed, Canvas::missedRefreshes(canvas().lastInterval, 2, canvas().frameDuration));
+    // The last interval is how long the picture of the flip(1) before stayed.
+    EXPECT_EQ(canvas().lastMissed, Canvas::missedRefreshes(canvas().lastInterval, 1, canvas().frameDuration));
 
     int flipsWithMisses = canvas().flipsWithMisses;
     int lastMissed = canvas().lastMissed;
@@ -121,4 +130,85 @@ TEST_F(CanvasFrames, FlipWaitsForThePreviousPicturesFrames) {
     canvas().flipAfter(3);
     EXPECT_GE((canvas().lastSwapRequest - previousRequest).at_msec(), 3 * frame);
     EXPECT_EQ(canvas().pendingFrames, 1);
+}
+
+// Each interval is how long the previous picture stayed, so it is judged against the refreshes
+// that picture was promised. The judgement is read back from the canvas's own values, so that a
+// late flip on a loaded machine (a real miss) passes as well as one on time.
+TEST_F(CanvasFrames, EachIntervalIsJudgedAgainstThePicturesOwnFrames) {
+    const double frame = canvas().frameDuration;
+    const int sequence[] = {3, 1, 1, 2, 2, 1, 30, 1, 3, 1, 2, 1, 1, 2, 1, 2};
+    canvas().flip(1);
+    canvas().resetCounters();
+    canvas().startCounting();
+    canvas().flip(1);  // arms the judgement
+    int promised = 1;
+    int missedSoFar = 0;
+    int frames = 1;
+    for (int next : sequence) {
+        const int flipsWithMisses = canvas().flipsWithMisses;
+        canvas().flip(next);
+        frames += next;
+        const int missed = Canvas::missedRefreshes(canvas().lastInterval, promised, frame);
+        EXPECT_EQ(canvas().lastMissed, missed) << "a picture of " << promised << " shown "
+                                               << canvas().lastInterval << " ms, then " << next;
+        missedSoFar += std::max(missed, 0);
+        EXPECT_EQ(canvas().missedFrames, missedSoFar) << "after flip(" << next << ")";
+        EXPECT_EQ(canvas().elapsedRefreshes, missedSoFar + frames);
+        EXPECT_EQ(canvas().flipsWithMisses, flipsWithMisses + (missed != 0 ? 1 : 0));
+        promised = next;
+    }
+    canvas().stopCounting();
+}
+
+// A picture promised one refresh that stays for three is two misses, whatever the next picture
+// asks for; and flipAfter's addition belongs to the picture that it lengthens.
+TEST_F(CanvasFrames, ARealMissIsCountedWhateverTheNextPictureAsks) {
+    const double frame = canvas().frameDuration;
+    canvas().resetCounters();
+    canvas().startCounting();
+    canvas().flip(1);
+    canvas().flip(1);
+    spinFor(2.4 * frame);
+    canvas().flip(3);
+    ASSERT_GE(canvas().lastInterval, 2.4 * frame);
+    EXPECT_GE(canvas().lastMissed, 1);
+    EXPECT_EQ(canvas().lastMissed, Canvas::missedRefreshes(canvas().lastInterval, 1, frame));
+    EXPECT_EQ(canvas().missedFrames, canvas().lastMissed);
+
+    // The picture of the flip(3) stayed its three refreshes and one more that flipAfter asked.
+    const int missedBefore = canvas().missedFrames;
+    canvas().flipAfter(2);
+    ASSERT_GE(canvas().lastInterval, 4 * frame - 1);
+    EXPECT_EQ(canvas().lastMissed, Canvas::missedRefreshes(canvas().lastInterval, 4, frame));
+    EXPECT_EQ(canvas().missedFrames, missedBefore + std::max(canvas().lastMissed, 0));
+    canvas().stopCounting();
+}
+
+// A picture that stays shorter than it was promised (its wait measured from a swap request that
+// was itself late) is reported, but cancels no miss counted before.
+TEST_F(CanvasFrames, AShortIntervalIsReportedButCancelsNoMiss) {
+    const double frame = canvas().frameDuration;
+    canvas().resetCounters();
+    canvas().startCounting();
+    canvas().flip(1);
+    spinFor(3 * frame);
+    canvas().flip(30);
+    const int missed = canvas().missedFrames;
+    ASSERT_GE(missed, 1);
+    const int flipsWithMisses = canvas().flipsWithMisses;
+
+    // The thirty refreshes were waited for already: the swap request that the wait counts from lies
+    // before them, while the picture came only now.
+    Clock lateRequest;
+    spinFor(30 * frame);
+    canvas().lastSwapRequest = lateRequest;
+    canvas().lastFlipEnd.update();
+    canvas().flip(1);
+    ASSERT_LT(canvas().lastInterval, 29 * frame + 1) << "the flip itself took longer than the test can use";
+    EXPECT_LT(canvas().lastMissed, 0);
+    EXPECT_EQ(canvas().flipsWithMisses, flipsWithMisses + 1);
+    EXPECT_EQ(canvas().missedFrames, missed);
+    EXPECT_EQ(canvas().elapsedRefreshes, missed + canvas().runningFrames);
+    canvas().stopCounting();
 }
