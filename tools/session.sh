@@ -152,9 +152,12 @@ start_screens() {
       (make_wine_prefix "$prefix") &
       making+=($!)
     done
+    # Every making is waited for, so that none is still writing its prefix when the set-up stops.
+    local unmade=0
     for i in "${!making[@]}"; do
-      wait "${making[$i]}" || { echo "session: the lane's Wine prefix ${prefixes[$i]} was not made" >&2; return 1; }
+      wait "${making[$i]}" || { echo "session: the lane's Wine prefix ${prefixes[$i]} was not made" >&2; unmade=1; }
     done
+    [ "$unmade" = 0 ] || return 1
   fi
   for ((i = 0; i < count; i++)); do
     new_xvfb || return 1

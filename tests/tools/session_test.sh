@@ -10,9 +10,16 @@ source "$here/../support/script_test.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
+# The prefixes after the failing one are made only once it has failed, so that a set-up that
+# stopped at the first failure would leave them half made.
 cat >"$work/bin/wineboot" <<'SCRIPT'
 #!/bin/sh
-[ "$FAILING_STEP" = boot ] && [ "${WINEPREFIX##*-}" = 1 ] && exit 1
+[ "$FAILING_STEP" = boot ] || exit 0
+case "${WINEPREFIX##*-}" in
+  0) ;;
+  1) touch "$WINEPREFIX/../failed"; exit 1 ;;
+  *) while [ ! -e "$WINEPREFIX/../failed" ]; do sleep 0.05; done; sleep 0.3 ;;
+esac
 exit 0
 SCRIPT
 cat >"$work/bin/wine" <<'SCRIPT'
@@ -29,7 +36,7 @@ for tool in wineserver Xvfb Xorg; do printf '#!/bin/sh\nexit 0\n' >"$work/bin/$t
 chmod +x "$work/bin/"*
 
 for step in boot debugger; do
-  rm -rf "$work/prefix-"* "$work/screens"
+  rm -rf "$work/prefix-"* "$work/screens" "$work/failed"
   (
     export PATH="$work/bin:$PATH" FAILING_STEP=$step
     source "$root/tools/session.sh"
