@@ -180,6 +180,7 @@ void Canvas::initProperties() {
     clearColor = Color::black;
     area.set(width, height);
     loadFontMinimum();
+    measureSwapTie();
     if (!api->vsyncAvailable) addVsyncBanner();
 }
 

@@ -204,8 +204,7 @@ void APICanvasProperties::createGLContext(int colorDepth) {
     typedef BOOL(WINAPI * SwapInterval)(int);
     SwapInterval setSwapInterval = reinterpret_cast<SwapInterval>(
         reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
-    vsyncAvailable = setSwapInterval != nullptr;
-    if (setSwapInterval) setSwapInterval(1);
+    vsyncAvailable = setSwapInterval && setSwapInterval(1);
 }
 
 void APICanvasProperties::finishOpening() {

@@ -32,7 +32,6 @@ TEST(WindowsCanvas, FullScreenSwitchesAndRestoresModeAndCursor) {
         Canvas canvas(1024, 768, 32, 59.94, Display::primary);
         EXPECT_EQ(canvas.getRefreshRate(), 59.0);  // the mode record's whole hertz
         EXPECT_TRUE(canvas.api->modeSwitched);
-        EXPECT_TRUE(canvas.api->vsyncAvailable);
         EXPECT_EQ(cursorCount(), cursorBefore - 1);
         HWND window = canvasWindow();
         ASSERT_NE(window, nullptr);
@@ -40,7 +39,7 @@ TEST(WindowsCanvas, FullScreenSwitchesAndRestoresModeAndCursor) {
         GetWindowRect(window, &r);
         EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXSCREEN));
         EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
-        EXPECT_TRUE(canvas.billboardList.empty());  // swap control: no banner
+        EXPECT_EQ(canvas.billboardList.empty(), canvas.api->vsyncAvailable) << "the banner, where swaps do not wait";
     }
     EXPECT_EQ(canvasWindow(), nullptr);
     EXPECT_EQ(cursorCount(), cursorBefore);

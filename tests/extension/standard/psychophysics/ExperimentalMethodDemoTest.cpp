@@ -95,6 +95,7 @@ protected:
 };
 
 TEST_F(DemoOnCanvas, TheConsoleStepsTheMethodsVariableDuringTheTrialAndLeavesWithTheMethod) {
+    const std::vector<Figure*> before = canvas().billboardList;
     {
         Stepping experiment;
         experiment.run();
@@ -103,6 +104,6 @@ TEST_F(DemoOnCanvas, TheConsoleStepsTheMethodsVariableDuringTheTrialAndLeavesWit
         EXPECT_GT(experiment.flipsUntilStepped, 0) << "Right never reached the console";
         EXPECT_EQ(count(canvas().billboardList, &experiment.console), 1);
     }
-    EXPECT_TRUE(canvas().billboardList.empty());
+    EXPECT_EQ(canvas().billboardList, before);
     canvas().flip(1);  // nothing left that points to the destroyed console
 }

@@ -79,7 +79,8 @@ public:
 namespace {
 
 // The bounding box (left, top, right, bottom) of the bright pixels on the screen, read through
-// GDI from outside the program's drawing; all -1 when there are none.
+// GDI from outside the program's drawing; all -1 when there are none. The rows from 739 down are
+// left out: a canvas whose swaps do not wait for the refresh says so in a banner there.
 std::vector<int> brightOnScreen() {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
@@ -100,7 +101,7 @@ std::vector<int> brightOnScreen() {
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     std::vector<int> box = {-1, -1, -1, -1};
-    for (int y = 0; y < 768; ++y) {
+    for (int y = 0; y < 739; ++y) {
         for (int x = 0; x < 1024; ++x) {
             const unsigned char* p = &bgra[(y * 1024 + x) * 4];
             if (p[0] < 128 || p[1] < 128 || p[2] < 128) continue;
