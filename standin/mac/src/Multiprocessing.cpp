@@ -1,24 +1,22 @@
-// Multiprocessing Services tasks over POSIX threads. A task's weight only ever makes a thread
-// nicer: the default weight 100 and anything heavier run at the process's own nice value, and a
-// lighter task gets a higher nice value, so the main task is favoured over a weight-1 listener
-// as on the Mac, without asking for privileges.
+// Multiprocessing Services tasks over POSIX threads. A task's weight shares the processor among
+// tasks that all want it; on the Mac a task that sleeps between short passes, as the input
+// listener does, still runs as soon as it wakes, whatever its weight, since the scheduler
+// favours a thread that has used little. Linux's nice values would also make such a thread
+// wake late beside busy ones (a listener at +10 missed presses of 20 ms on a loaded machine), so
+// weights are taken, for a task that is known, and every task runs at the process's own nice.
 #include <pthread.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <CoreServices/CoreServices.h>
 
 #include <algorithm>
-#include <cmath>
 #include <condition_variable>
-#include <map>
+#include <set>
 #include <mutex>
 
 namespace {
-
-const MPTaskWeight defaultWeight = 100;
 
 // A Mac task may ask for a stack of a few kilobytes; the X and font libraries beneath this
 // stand-in need far more than that.
@@ -29,10 +27,7 @@ const size_t smallestTaskStack = 1 << 20;
 // statics at exit.
 struct Tasks {
     std::mutex lock;
-    std::map<MPTaskID, pid_t> threadOf;
-    // Weights are relative to this, taken from the main thread before any task was weighted,
-    // so that weighting a task again does not add up.
-    const int processNice = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    std::set<MPTaskID> running;
 };
 
 Tasks& tasks() {
@@ -42,21 +37,15 @@ Tasks& tasks() {
 
 pid_t currentThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 
-void registerTask(MPTaskID task, pid_t thread) {
+void registerTask(MPTaskID task) {
     std::lock_guard<std::mutex> hold(tasks().lock);
-    tasks().threadOf[task] = thread;
+    tasks().running.insert(task);
 }
 
-// An ended task's thread number may be handed to a new thread: its identifier must not reach it.
+// An ended task is known no more, though its thread number may come back as a new thread's.
 void forgetTask(MPTaskID task) {
     std::lock_guard<std::mutex> hold(tasks().lock);
-    tasks().threadOf.erase(task);
-}
-
-int niceForWeight(MPTaskWeight weight) {
-    if (weight >= defaultWeight) return 0;
-    if (weight < 1) weight = 1;
-    return static_cast<int>(std::lround(5.0 * std::log10(static_cast<double>(defaultWeight) / weight)));
+    tasks().running.erase(task);
 }
 
 // What a new task's thread needs from its creator, and the identifier it hands back once it is
@@ -96,7 +85,7 @@ extern "C" {
 MPTaskID MPCurrentTaskID(void) {
     pid_t thread = currentThread();
     MPTaskID task = reinterpret_cast<MPTaskID>(static_cast<intptr_t>(thread));
-    registerTask(task, thread);
+    registerTask(task);
     return task;
 }
 
@@ -121,13 +110,9 @@ OSStatus MPCreateTask(TaskProc entryPoint, void* parameter, ByteCount stackSize,
     return noErr;
 }
 
-OSStatus MPSetTaskWeight(MPTaskID task, MPTaskWeight weight) {
-    // Held across the change, so that a task ending meanwhile cannot pass its thread number on.
+OSStatus MPSetTaskWeight(MPTaskID task, MPTaskWeight) {
     std::lock_guard<std::mutex> hold(tasks().lock);
-    auto found = tasks().threadOf.find(task);
-    if (found == tasks().threadOf.end()) return kMPInvalidIDErr;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(found->second), tasks().processNice + niceForWeight(weight));
-    return noErr;
+    return tasks().running.count(task) ? noErr : kMPInvalidIDErr;
 }
 
 }  // extern "C"

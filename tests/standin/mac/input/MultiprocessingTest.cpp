@@ -1,5 +1,5 @@
 // Multiprocessing Services tasks: they run their entry on a thread of their own, are known by
-// their identifier while they run, and take weights as nice values.
+// their identifier while they run, and take weights without changing their nice values.
 #include <CoreServices/CoreServices.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -73,41 +73,20 @@ TEST(MPCreateTask, GivesATaskThatAsksForAFewKilobytesAStackTheLinuxLibrariesCanR
     EXPECT_EQ(MPWaitOnSemaphore(done, 10000), noErr);
 }
 
-struct WeightCase {
-    MPTaskWeight weight;
-    int niceAdded;
-};
+// A weight shares the processor on the Mac, but never delays a task that wakes from a sleep:
+// here every weight leaves the task at the process's own nice value.
+class MPSetTaskWeightTest : public ::testing::TestWithParam<MPTaskWeight> {};
 
-class MPSetTaskWeightTest : public ::testing::TestWithParam<WeightCase> {};
-
-TEST_P(MPSetTaskWeightTest, MakesALighterTaskNicerAndLeavesTheDefaultAndHeavierAsTheProcess) {
+TEST_P(MPSetTaskWeightTest, LeavesTheTaskAtTheProcesssNiceValue) {
     TaskReport report;
     MPTaskID task = start(reportOnItself, &report);
-    ASSERT_EQ(MPSetTaskWeight(task, GetParam().weight), noErr);
+    ASSERT_EQ(MPSetTaskWeight(task, GetParam()), noErr);
     MPSignalSemaphore(report.go);
     ASSERT_EQ(MPWaitOnSemaphore(report.done, 10000), noErr);
-    EXPECT_EQ(report.nice, std::min(processNice() + GetParam().niceAdded, 19));
+    EXPECT_EQ(report.nice, processNice());
 }
 
-INSTANTIATE_TEST_SUITE_P(Weights, MPSetTaskWeightTest, ::testing::Values(
-    WeightCase{1, 10}, WeightCase{10, 5}, WeightCase{50, 2}, WeightCase{99, 0},
-    WeightCase{100, 0}, WeightCase{10000, 0}));
-
-OSStatus weighItselfTwice(void* parameter) {
-    TaskReport& report = *static_cast<TaskReport*>(parameter);
-    MPSetTaskWeight(MPCurrentTaskID(), 1);
-    MPSetTaskWeight(MPCurrentTaskID(), 1);
-    report.nice = niceOfThisThread();
-    MPSignalSemaphore(report.done);
-    return noErr;
-}
-
-TEST(MPSetTaskWeight, GivingTheSameWeightAgainChangesNothing) {
-    TaskReport report;
-    start(weighItselfTwice, &report);
-    ASSERT_EQ(MPWaitOnSemaphore(report.done, 10000), noErr);
-    EXPECT_EQ(report.nice, std::min(processNice() + 10, 19));
-}
+INSTANTIATE_TEST_SUITE_P(Weights, MPSetTaskWeightTest, ::testing::Values(1, 10, 99, 100, 10000));
 
 OSStatus endAtOnce(void* parameter) {
     MPSignalSemaphore(static_cast<MPSemaphoreID>(parameter));
