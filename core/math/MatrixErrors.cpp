@@ -32,5 +32,14 @@ Exception colsNotPositive(const std::type_info& thrower) {
     return Exception(thrower, "FORMAT ERROR", "Number of columns must be positive integer.");
 }
 
+// A ramp whose step fits between its bounds more times than an int counts.
+Exception tooManyRampRows(const std::type_info& thrower) {
+    return Exception(thrower, "FORMAT ERROR", "Ramp step gives more rows than a matrix can hold.");
+}
+
+Exception tooManyRampCols(const std::type_info& thrower) {
+    return Exception(thrower, "FORMAT ERROR", "Ramp step gives more columns than a matrix can hold.");
+}
+
 }  // namespace MatrixErrors
 }  // namespace Stimora

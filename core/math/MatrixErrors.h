@@ -14,6 +14,8 @@ Exception sizeMismatch(const std::type_info& thrower);
 Exception outsideMatrix(const std::type_info& thrower);
 Exception rowsNotPositive(const std::type_info& thrower);
 Exception colsNotPositive(const std::type_info& thrower);
+Exception tooManyRampRows(const std::type_info& thrower);
+Exception tooManyRampCols(const std::type_info& thrower);
 
 }  // namespace MatrixErrors
 }  // namespace Stimora

@@ -14,9 +14,11 @@ int saturatedInt(double x) {
 }
 
 int elementCount(double n) {
-    if (n >= static_cast<double>(INT_MAX) + 1.0) throw std::bad_array_new_length();
+    if (countBeyondInt(n)) throw std::bad_array_new_length();
     return n >= 1.0 ? saturatedInt(n) : 0;
 }
+
+bool countBeyondInt(double n) { return n >= static_cast<double>(INT_MAX) + 1.0; }
 
 // Counted in doubles, which hold every difference of two ints exactly.
 int wholeNumbersFrom(int first, int last) { return elementCount(static_cast<double>(last) - first + 1); }

@@ -13,6 +13,9 @@ int saturatedInt(double x);
 // storage an int cannot count: saturated, it would stand for a smaller count than was asked.
 int elementCount(double n);
 
+// Whether a count is more than an int holds; NaN is not, it counts nothing.
+bool countBeyondInt(double n);
+
 // The elementCount of the whole numbers from first to last, both included.
 int wholeNumbersFrom(int first, int last);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <vector>
 
 #include "core/math/Interval.h"
@@ -16,35 +17,45 @@ void initialize(Interval*, std::vector<T>*) {}
 
 // The position of the value within its range: the whole-number ends for int, so that open
 // bounds are respected. A range that holds one whole number, or none, has no positions: 0.
+// Counted in double, which holds the distance between any two ints, where a range as wide as
+// -2e9 <= x <= 2e9 spans more than int can count.
 template <typename T>
 double getRatio(T* value, Interval range) {
     if (!range.bounded()) return 0;
-    int low = range.int_floor();
-    int high = range.int_ceil();
+    const double low = range.int_floor();
+    const double high = range.int_ceil();
     if (high <= low) return 0;
-    return (*value - low) / static_cast<double>(high - low);
+    return (*value - low) / (high - low);
 }
 
 // A range without any whole number in it leaves the value as it is.
 template <typename T>
 void setByRatio(T* value, double ratio, Interval range) {
-    int low = range.int_floor();
-    int high = range.int_ceil();
+    const double low = range.int_floor();
+    const double high = range.int_ceil();
     if (high < low) return;
     *value = static_cast<T>(Math::round(low + (high - low) * ratio));
 }
 
-// A step that would leave the range is refused whole.
+// A step that would leave the range is refused whole, and so is one that would leave the
+// variable's type: formed in double, which holds every sum of two ints, the candidate past
+// int's end is seen rather than wrapped round to the other end, where an unbounded range would
+// take it.
+template <typename T>
+void stepTo(T* value, double candidate, Interval range) {
+    using Limits = std::numeric_limits<T>;
+    const bool beyondType = Limits::is_integer && (candidate < Limits::min() || candidate > Limits::max());
+    if (!beyondType && range.includes(candidate)) *value = static_cast<T>(candidate);
+}
+
 template <typename T>
 void increment(T* value, T step, Interval range) {
-    T candidate = *value + step;
-    if (range.includes(candidate)) *value = candidate;
+    stepTo(value, static_cast<double>(*value) + step, range);
 }
 
 template <typename T>
 void decrement(T* value, T step, Interval range) {
-    T candidate = *value - step;
-    if (range.includes(candidate)) *value = candidate;
+    stepTo(value, static_cast<double>(*value) - step, range);
 }
 
 template <typename T>

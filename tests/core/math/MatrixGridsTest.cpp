@@ -87,11 +87,68 @@ TEST(MatrixGrids, RampAddsRowAndColumnCoordinates) {
               Interval::PLUS_INFINITY);
     EXPECT_EQ(intervalRefusal([&] { fresh.ramp(0.0 <= r <= 1.0, 1.0, c <= 1.0, 1.0); }),
               Interval::MINUS_INFINITY);
-    for (double step : {-1.0, 2.0}) {
+    // Steps that make no row at all, rather than too many.
+    for (double step : {-1.0, 2.0, HUGE_VAL, std::nan("")}) {
         Exception e = refusal([&] { fresh.ramp(0.0 <= r <= 1.0, step, 0.0 <= c <= 1.0, 1.0); });
         EXPECT_EQ(e.message, "Number of rows must be positive integer.") << "step " << step;
     }
     EXPECT_FALSE(fresh.own);
+}
+
+TEST(MatrixGrids, RampCountsABoundReachedUpToRoundingAsReached) {
+    struct Case {
+        const char* name;
+        double lower, upper, step;
+        int count;
+    } cases[] = {
+        {"0 .. 0.3 by 0.1, 0.3 / 0.1 just below 3", 0.0, 0.3, 0.1, 3},
+        {"0 .. 0.7 by 0.1, 0.7 / 0.1 just below 7", 0.0, 0.7, 0.1, 7},
+        {"-0.3 .. 0 by 0.1", -0.3, 0.0, 0.1, 3},
+        {"1000.1 .. 1000.4 by 0.1, the bounds' rounding in the span", 1000.1, 1000.4, 0.1, 3},
+        {"0 .. 1 by 0.5, reached exactly", 0.0, 1.0, 0.5, 2},
+        {"0 .. 0.35 by 0.1, not reached", 0.0, 0.35, 0.1, 3},
+        {"0 .. 0.3 - 1e-12 by 0.1, short of the bound", 0.0, 0.3 - 1e-12, 0.1, 2},
+    };
+    for (const Case& k : cases) {
+        Interval along;
+        Interval across;
+        Matrix byRows;
+        byRows.ramp(k.lower <= along <= k.upper, k.step, 0.0 <= across <= 1.0, 1.0);
+        EXPECT_EQ(byRows.getRows(), k.count) << k.name;
+        Matrix byCols;
+        byCols.ramp(0.0 <= across <= 1.0, 1.0, k.lower <= along <= k.upper, k.step);
+        EXPECT_EQ(byCols.getCols(), k.count) << k.name;
+    }
+    Interval r;
+    Interval c;
+    Matrix m;
+    m.ramp(0.0 <= r <= 0.3, 0.1, 0.0 <= c <= 1.0, 1.0);
+    EXPECT_EQ(valuesOf(m), (Values{{0}, {0.1}, {0.2}}));
+}
+
+TEST(MatrixGrids, RampStepsThatGiveMoreRowsThanAnIntCountsAreRefused) {
+    Interval r;
+    Interval c;
+    struct Case {
+        const char* name;
+        double upper, step;
+    } cases[] = {
+        {"zero", 1.0, 0.0},
+        {"1e-300", 1.0, 1e-300},
+        {"below the normal numbers", 1.0, 1e-310},
+        {"1 over 0 .. 1e10", 1e10, 1.0},
+    };
+    for (const Case& k : cases) {
+        Matrix rows;
+        Exception e = refusal([&] { rows.ramp(0.0 <= r <= k.upper, k.step, 0.0 <= c <= 1.0, 1.0); });
+        EXPECT_EQ(e.kind, "FORMAT ERROR") << k.name;
+        EXPECT_EQ(e.message, "Ramp step gives more rows than a matrix can hold.") << k.name;
+        Matrix cols;
+        e = refusal([&] { cols.ramp(0.0 <= r <= 1.0, 1.0, 0.0 <= c <= k.upper, k.step); });
+        EXPECT_EQ(e.kind, "FORMAT ERROR") << k.name;
+        EXPECT_EQ(e.message, "Ramp step gives more columns than a matrix can hold.") << k.name;
+        EXPECT_FALSE(rows.own || cols.own) << k.name;
+    }
 }
 
 TEST(MatrixGrids, CountsBeyondIntAreRefusedAsStorageTooLarge) {
@@ -101,8 +158,6 @@ TEST(MatrixGrids, CountsBeyondIntAreRefusedAsStorageTooLarge) {
         {"columns -2e9 .. 2e9", [&] { Matrix(1, -2e9 <= c <= 2e9); }},
         {"columns 0 .. 1e10", [&] { Matrix(1, 0.0 <= c <= 1e10); }},
         {"rows -1e10 .. 0", [&] { Matrix(-1e10 <= r <= 0.0, 1); }},
-        {"ramp of 1e10 rows", [&] { Matrix().ramp(0.0 <= r <= 1e10, 1.0, 0.0 <= c <= 1.0, 1.0); }},
-        {"ramp of a zero step", [&] { Matrix().ramp(0.0 <= r <= 1.0, 1.0, 0.0 <= c <= 1.0, 0.0); }},
     };
     for (const auto& grid : grids) EXPECT_THROW(grid.second(), std::bad_array_new_length) << grid.first;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <stdexcept>
 
@@ -84,6 +85,50 @@ TEST(Variables, RatiosMapOntoRangesAndLevels) {
     EXPECT_EQ(level, 40);  // round(4) would be one past the last level
     l.setByRatio(0.9);
     EXPECT_EQ(level, 40);
+}
+
+TEST(Variables, AnIntRangeWiderThanIntHoldsItsRatios) {
+    Variables list;
+    Interval range;
+    int value = 0;
+    VariableInstance<int>& v = list.append(value).range(-2e9 <= range <= 2e9);
+    struct Case {
+        int value;
+        double ratio;
+    } cases[] = {{-2000000000, 0}, {-1000000000, 0.25}, {0, 0.5}, {1000000000, 0.75}, {2000000000, 1}};
+    for (const Case& c : cases) {
+        value = c.value;
+        EXPECT_DOUBLE_EQ(v.getRatio(), c.ratio) << c.value;
+        value = 7;
+        v.setByRatio(c.ratio);
+        EXPECT_EQ(value, c.value) << c.ratio;
+    }
+}
+
+TEST(Variables, AStepPastIntsEndIsRefusedLikeOnePastTheRange) {
+    Interval range;
+    struct Case {
+        const char* name;
+        Interval range;
+        int start;
+        int step;
+        bool up;
+        int expected;
+    } cases[] = {
+        {"up by 2 to past the end", Interval(), INT_MAX - 1, 2, true, INT_MAX - 1},
+        {"up by 1 to the end", Interval(), INT_MAX - 1, 1, true, INT_MAX},
+        {"down by 2 to past the end", Interval(), INT_MIN + 1, 2, false, INT_MIN + 1},
+        {"down by 1 to the end", Interval(), INT_MIN + 1, 1, false, INT_MIN},
+        {"down by -1 from the top", Interval(), INT_MAX, -1, false, INT_MAX},
+        {"in a range wider than int", -3e9 <= range <= 3e9, INT_MAX, 1, true, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        Variables list;
+        int value = c.start;
+        VariableInstance<int>& v = list.append(value).range(c.range).step(c.step);
+        c.up ? v.increment(0) : v.decrement(0);
+        EXPECT_EQ(value, c.expected) << c.name;
+    }
 }
 
 TEST(Variables, RangesWithoutRoomGiveNoRatioAndNoChange) {
