@@ -4,7 +4,7 @@ and the middle entry of its gamma ramps, the XF86VidMode ramp (the one Wine load
 programs) and the first CRTC's RandR ramp (the one the Mac stand-in loads), each as a fraction.
 
     display_state.py show    prints "1024x768 vidmode=0.502 crtc=0.500"
-    display_state.py reset   the screen back to 1024 x 768 with linear ramps
+    display_state.py reset   the screen back to 1024 x 768 at 96 dots per inch, with linear ramps
 
 The libraries are the X client libraries that Mesa and the X utilities bring; no headers needed.
 """
@@ -108,6 +108,12 @@ def reset(display):
         randr.XRRFreeGamma(ramp)
     x11.XSync(display, 0)
     subprocess.run(["xrandr", "-s", "1024x768"], check=True)
+    # A switch to fewer pixels takes the screen's size in millimetres down in proportion, and the
+    # switch back keeps it, so that the size shrank with every round trip (from 270 x 203 mm to
+    # 35 x 27 in eight of them, from 1024 x 768 to 800 x 600 and back); from 1 mm on, Wine asks the
+    # server for a screen of 0 mm, which it refuses (BadValue), and every later switch failed. The
+    # size is made from the pixels again.
+    subprocess.run(["xrandr", "--dpi", "96"], check=True)
 
 
 def fraction(value):

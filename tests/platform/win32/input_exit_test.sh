@@ -39,6 +39,12 @@ expect_run() {
 
 expect_match "the display before" "^1024x768 vidmode=0.502 " "$(python3 "$display_state" show)"
 
+# The screen as the failures of earlier tests may leave it: each mode left on it and switched back
+# by the reset before the next test took a fifth off its size in millimetres. The reset mends it,
+# so that the switches below work.
+xrandr --fbmm 2x1
+python3 "$display_state" reset
+
 run_with_keys "" alt+F4
 expect_run "Alt+F4" 1
 
