@@ -4,6 +4,7 @@
 
 #include "APIApplicationProperties.h"
 #include "DisplayStates.h"
+#include "EndHandlers.h"
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/devices/Display.h"
 
@@ -107,7 +108,7 @@ void APICanvasProperties::open(Open openSteps) {
     vsyncAvailable = false;
     modeSwitched = false;
     gammaMode = 0;
-    DisplayStates::restoreOnCrash();
+    EndHandlers::install();
     readScreenMetrics();
     try {
         openSteps();

@@ -31,7 +31,7 @@ void handle(MSG& message) {
         // exit work, which may wait for a driver's threads: a busy machine cannot hold up the end.
         // The displays get their ramps and modes back first: a calibration left on the monitor
         // would falsify whatever is shown or measured on it after the program.
-        DisplayStates::restoreBeforeAbruptEnd();
+        DisplayStates::restoreAtEnd();
         TerminateProcess(GetCurrentProcess(), 1);
         ExitProcess(1);  // reached only if the system refused to end the process outright
     case WM_SYSKEYDOWN:

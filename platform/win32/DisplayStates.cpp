@@ -1,12 +1,9 @@
 #include "DisplayStates.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <exception>
 
 #include "APICanvasProperties.h"
-#include "core/ApplicationInterfaces/CaughtException.h"
 #include "core/devices/DisplayOverrides.h"
 #include "core/graphic/GammaRamp.h"
 
@@ -42,34 +39,6 @@ Ramp readRamp(const std::string& device) {
         DeleteDC(display);
     }
     return ramp;
-}
-
-LPTOP_LEVEL_EXCEPTION_FILTER filterBefore = nullptr;
-
-// A fault that the program's own handlers (the C runtime's signal handlers among them) leave
-// unhandled ends the process here, with the fault's code, as the system would end it; the
-// system's own crash handling may wait for the program's other threads first.
-LONG WINAPI endAfterFault(EXCEPTION_POINTERS* fault) {
-    if (filterBefore && filterBefore(fault) == EXCEPTION_CONTINUE_EXECUTION) return EXCEPTION_CONTINUE_EXECUTION;
-    restoreBeforeAbruptEnd();
-    TerminateProcess(GetCurrentProcess(), fault->ExceptionRecord->ExceptionCode);
-    return EXCEPTION_EXECUTE_HANDLER;
-}
-
-// The C runtime's abort would end a windowed program with a message box that nobody may be
-// there to answer; the exception, if any, is named on standard error instead, and the process
-// ends with abort's status.
-[[noreturn]] void endAfterTerminate() {
-    if (std::current_exception()) {
-        try {
-            throw;
-        } catch (...) {
-            std::fprintf(stderr, "%s\n", describeCaughtException().c_str());
-        }
-    }
-    restoreBeforeAbruptEnd();
-    TerminateProcess(GetCurrentProcess(), 3);
-    std::_Exit(3);
 }
 
 }  // namespace
@@ -113,7 +82,7 @@ void releaseMode(const void* canvas) {
     }
 }
 
-void restoreBeforeAbruptEnd() {
+void restoreAtEnd() {
     // A fault while putting the displays back comes here again: it then ends at once.
     static bool restoring = false;
     if (!restoring) {
@@ -123,14 +92,6 @@ void restoreBeforeAbruptEnd() {
     }
     std::fflush(stdout);
     std::fflush(stderr);
-}
-
-void restoreOnCrash() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    filterBefore = SetUnhandledExceptionFilter(endAfterFault);
-    std::set_terminate(endAfterTerminate);
 }
 
 }  // namespace DisplayStates

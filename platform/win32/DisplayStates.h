@@ -9,7 +9,7 @@ namespace Stimora {
 // named by its device ("\\.\DISPLAY1"), and the displays' own ramps and modes from before. A
 // display shows what the newest canvas holding it put there, and gets its own back when the last
 // lets go, whichever order the canvases close in. The same record puts every display back when
-// the program ends without closing its canvases: its window closed, Alt+F4, or a crash.
+// the program ends without closing its canvases (EndHandlers.h says where).
 //
 // The ramps go through a device context of the display itself, which lives as long as the
 // display: a canvas's own window may be gone by the time its ramp must be put back.
@@ -32,11 +32,8 @@ bool switchMode(const void* canvas, DEVMODEA& mode);
 void releaseMode(const void* canvas);
 
 // Every display back to its own ramp and mode, and standard output and error flushed, for a
-// program about to end without closing its canvases. Waits for no other thread.
-void restoreBeforeAbruptEnd();
-// From now on, a crash (a fault nobody handles, std::terminate) puts the displays back before
-// the process ends with the fault's own status.
-void restoreOnCrash();
+// program that is ending with canvases open. Waits for no other thread.
+void restoreAtEnd();
 
 }  // namespace DisplayStates
 }  // namespace Stimora

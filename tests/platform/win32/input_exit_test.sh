@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# The message pump ends the program: Alt+F4 pressed on its window, or its window closed or
-# destroyed, give exit status 1 at the next key question, even when the process's exit work
-# would never finish; Esc returns from stimora_main (0). A crash ends it with the fault's own
-# status. However it ends, the display is given back its own mode and gamma ramp, and what the
-# program wrote is not lost. Run on a screen that takes ramps and modes, starting at 1024 x 768
-# with a linear ramp.
+# Every way out of a program with a full-screen canvas open gives the display back its own mode
+# and gamma ramp, keeps what the program wrote, and ends with the status it should: Alt+F4
+# pressed on its window, or its window closed or destroyed, end it with status 1 at the next key
+# question, even when the process's exit work would never finish; Esc returns from stimora_main
+# (0); a crash ends it with the fault's own status, a failed assertion and abort with abort's,
+# and the C runtime's exit, a canvas never deleted among it, with the status the program gave.
+# Run on a screen that takes ramps and modes, starting at 1024 x 768 with a linear ramp.
 set -u
 probe="$1"
 source "$(dirname "$0")/../../support/script_test.sh"
 display_state="$(dirname "$0")/../../support/display_state.py"
 out="$(mktemp)"
-trap 'rm -f "$out"' EXIT
+err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
 
 # run_with_keys MODE KEYS: starts the probe, sends the keys to its window until it ends (a key
 # sent before the window takes the focus goes nowhere), and sets status to its exit status.
 run_with_keys() {
   local mode="$1" keys="$2" window
-  wine "$probe" $mode >"$out" 2>/dev/null &
+  wine "$probe" $mode >"$out" 2>"$err" &
   local pid=$!
   if [ -n "$keys" ]; then
     if window="$(wait_for_window '^Stimora Window$' 60)"; then
@@ -28,13 +30,17 @@ run_with_keys() {
   wait_exit $pid 90; status=$?
 }
 
-# expect_run NAME STATUS: the run ended so, having shown its mode and ramp, and left the display
-# as it was before.
-expect_run() {
+# expect_given_back NAME STATUS: the run ended so, and left the display as it was before.
+expect_given_back() {
   expect_eq "$1: exit status" "$2" "$status"
-  expect_eq "$1: what the display showed" "showing 800x600 ramp 0.733" "$(tr -d '\r' <"$out")"
   expect_match "$1: the display afterwards" "^1024x768 vidmode=0.502 " "$(python3 "$display_state" show)"
   python3 "$display_state" reset
+}
+
+# expect_run NAME STATUS: as expect_given_back, having shown its mode and ramp first.
+expect_run() {
+  expect_eq "$1: what the display showed" "showing 800x600 ramp 0.733" "$(tr -d '\r' <"$out")"
+  expect_given_back "$@"
 }
 
 expect_match "the display before" "^1024x768 vidmode=0.502 " "$(python3 "$display_state" show)"
@@ -51,15 +57,15 @@ expect_run "Alt+F4" 1
 run_with_keys "" Escape
 expect_run "Esc" 0
 
-for mode in post-close send-close destroy stalled-destroy; do
-  run_with_keys "$mode" ""
-  expect_run "$mode" 1
+# How the probe ends by itself, and the status it must end with (Wine's of a fault code is its
+# last byte: 0xC0000005, an access violation, gives 5, and 0xC00000FD, a stack overflow, 253).
+for run in post-close:1 send-close:1 destroy:1 stalled-destroy:1 crash:5 stack-overflow:253 terminate:3 \
+           abort:3 exit:2 unreleased:0; do
+  run_with_keys "${run%:*}" ""
+  expect_run "${run%:*}" "${run#*:}"
 done
-
-run_with_keys crash ""
-expect_run "a write through a null pointer" 5
-
-run_with_keys terminate ""
-expect_run "std::terminate" 3
+run_with_keys assert ""
+expect_match "assert: its text on standard error" 'Assertion failed: what != "assert"' "$(tr -d '\r' <"$err")"
+expect_run assert 3
 
 finish
