@@ -1,5 +1,6 @@
 #include "DisplayStates.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,42 @@ const int primaryDisplay = 0;
 DisplayOverrides<std::string, Ramp> ramps;
 DisplayOverrides<int, DEVMODEA> modes;
 
+// How long the end of the program waits for a change under way on another thread, or for the
+// displays that another thread gives back: a thread stuck inside the system cannot keep the
+// program from ending.
+const DWORD endWaitLimit = 10000;
+
+// The thread that gives the displays back at the end, once it has begun; 0 until then.
+std::atomic<DWORD> restoringThread{0};
+std::atomic<bool> restored{false};
+
+// The records and the displays' changes, one thread at a time. A mutex, since the end waits for
+// it within a limit; it may be taken again by the thread that holds it, which a fault inside a
+// change brings to the end.
+HANDLE changeLock() {
+    static const HANDLE lock = CreateMutexA(nullptr, FALSE, nullptr);
+    return lock;
+}
+
+// The program is ending: the displays are no longer the canvases' to change.
+bool ending() { return restoringThread != 0; }
+
+class ChangingDisplays {
+public:
+    explicit ChangingDisplays(DWORD limit = INFINITE) {
+        const DWORD waited = WaitForSingleObject(changeLock(), limit);
+        held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    ~ChangingDisplays() {
+        if (held) ReleaseMutex(changeLock());
+    }
+    ChangingDisplays(const ChangingDisplays&) = delete;
+    ChangingDisplays& operator=(const ChangingDisplays&) = delete;
+
+private:
+    bool held;
+};
+
 bool writeRamp(const std::string& device, const WORD* entries) {
     HDC display = CreateDCA(device.c_str(), nullptr, nullptr, nullptr);
     if (!display) return false;
@@ -41,6 +78,33 @@ Ramp readRamp(const std::string& device) {
     return ramp;
 }
 
+// The display's own mode is the one in the registry. It is set as a mode rather than restored by
+// a null one, which Wine looks up under its lock of the displays, taking the lock of its record
+// of them inside it: a thread that refreshes its view of the displays at that moment (any that
+// asks for the screen's size may) takes the two in the other order, and both wait for ever.
+void switchToOwnMode() {
+    DEVMODEA own;
+    std::memset(&own, 0, sizeof own);
+    own.dmSize = sizeof own;
+    if (EnumDisplaySettingsA(nullptr, ENUM_REGISTRY_SETTINGS, &own)) {
+        ChangeDisplaySettingsA(&own, 0);
+    } else {
+        ChangeDisplaySettingsA(nullptr, 0);
+    }
+}
+
+// Records the canvas's state on the display, then makes the change; a change the display
+// refuses leaves the record as it was.
+template <typename Display, typename State, typename Change>
+bool recordAndChange(DisplayOverrides<Display, State>& overrides, const Display& display, const void* canvas,
+                     const State& state, const State& own, Change change) {
+    const auto before = overrides;
+    overrides.put(display, canvas, state, own);
+    if (change()) return true;
+    overrides = before;
+    return false;
+}
+
 }  // namespace
 
 std::string deviceOf(HWND window) {
@@ -52,43 +116,59 @@ std::string deviceOf(HWND window) {
 }
 
 bool loadRamp(const std::string& device, const void* canvas, const WORD* entries) {
+    ChangingDisplays changing;
+    if (ending()) return false;
     const Ramp own = ramps.overridden(device) ? Ramp() : readRamp(device);
-    if (!writeRamp(device, entries)) return false;
     Ramp ramp;
     std::memcpy(ramp.entries, entries, sizeof ramp.entries);
-    ramps.put(device, canvas, ramp, own);
-    return true;
+    return recordAndChange(ramps, device, canvas, ramp, own, [&] { return writeRamp(device, entries); });
 }
 
 void releaseRamp(const std::string& device, const void* canvas) {
+    ChangingDisplays changing;
+    if (ending()) return;
     const auto change = ramps.take(device, canvas);
     if (change.needed) writeRamp(device, change.state.entries);
 }
 
 bool switchMode(const void* canvas, DEVMODEA& mode) {
-    if (ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) return false;
-    modes.put(primaryDisplay, canvas, mode, DEVMODEA());
-    return true;
+    ChangingDisplays changing;
+    if (ending()) return false;
+    return recordAndChange(modes, primaryDisplay, canvas, mode, DEVMODEA(), [&] {
+        return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+    });
 }
 
-// The display's own mode is the one in the registry, which a null mode restores.
 void releaseMode(const void* canvas) {
+    ChangingDisplays changing;
+    if (ending()) return;
     auto change = modes.take(primaryDisplay, canvas);
     if (!change.needed) return;
     if (change.toOwn) {
-        ChangeDisplaySettingsA(nullptr, 0);
+        switchToOwnMode();
     } else {
         ChangeDisplaySettingsA(&change.state, CDS_FULLSCREEN);
     }
 }
 
+// Once the first thread here holds the end, the records change no more, and it reads them
+// without the lock: the other threads may go on, and those that handle the displays' system
+// messages must, for a mode to switch back.
 void restoreAtEnd() {
-    // A fault while putting the displays back comes here again: it then ends at once.
-    static bool restoring = false;
-    if (!restoring) {
-        restoring = true;
+    const DWORD self = GetCurrentThreadId();
+    bool first;
+    {
+        ChangingDisplays changeUnderWay(endWaitLimit);
+        DWORD none = 0;
+        first = restoringThread.compare_exchange_strong(none, self);
+    }
+    if (first) {
         ramps.forEachOwn([](const std::string& device, const Ramp& own) { writeRamp(device, own.entries); });
-        if (modes.overridden(primaryDisplay)) ChangeDisplaySettingsA(nullptr, 0);
+        if (modes.overridden(primaryDisplay)) switchToOwnMode();
+        restored = true;
+    } else if (restoringThread != self) {
+        const DWORD start = GetTickCount();
+        while (!restored && GetTickCount() - start < endWaitLimit) Sleep(1);
     }
     std::fflush(stdout);
     std::fflush(stderr);

@@ -13,26 +13,33 @@ namespace Stimora {
 //
 // The ramps go through a device context of the display itself, which lives as long as the
 // display: a canvas's own window may be gone by the time its ramp must be put back.
+//
+// Any thread may change the displays. Each change is recorded before it is made, and a record
+// and its change are made one thread at a time, so that the end of the program, on whichever
+// thread, gives back what is on the displays; once it has begun, no change reaches a display.
 namespace DisplayStates {
 
 // The device of the display that shows most of the window.
 std::string deviceOf(HWND window);
 
 // Loads the canvas's ramp (red, green, blue, 256 entries each) onto the display, its own ramp
-// kept first when no canvas holds it. False when the display refuses the ramp: then nothing
-// changes.
+// kept first when no canvas holds it. False when the display refuses the ramp, or the program is
+// ending: then nothing changes.
 bool loadRamp(const std::string& device, const void* canvas, const WORD* ramp);
 // The canvas lets go of the display's ramp.
 void releaseRamp(const std::string& device, const void* canvas);
 
-// Switches the primary display to the canvas's mode; false when the display refuses it, and
-// then nothing changes.
+// Switches the primary display to the canvas's mode; false when the display refuses it, or the
+// program is ending, and then nothing changes.
 bool switchMode(const void* canvas, DEVMODEA& mode);
 // The canvas lets go of the primary display's mode.
 void releaseMode(const void* canvas);
 
 // Every display back to its own ramp and mode, and standard output and error flushed, for a
-// program that is ending with canvases open. Waits for no other thread.
+// program that is ending with canvases open. A change under way on another thread is waited
+// for, within a limit; no change reaches a display after this, and the displays are given back
+// once: a second thread that comes here waits, within a limit, until they are, and the thread
+// that gives them back, should it come here again (a fault on the way), returns at once.
 void restoreAtEnd();
 
 }  // namespace DisplayStates

@@ -6,7 +6,9 @@
 //   procedure turns it into WM_QUIT), "destroy" destroys the window, and "stalled-destroy" does
 //   so with a library loaded whose detach at the end of the process never returns;
 // - by a crash: "crash" writes through a null pointer, "stack-overflow" recurses without end,
-//   "terminate" calls std::terminate, "assert" fails an assertion, and "abort" aborts;
+//   "terminate" calls std::terminate, "assert" fails an assertion, "abort" aborts, and
+//   "thread-crash MOMENT" has another thread write through a null pointer while this one opens
+//   the canvas and loads its ramp;
 // - by the C runtime's exit: "exit" calls std::exit(2), and "unreleased" returns with its
 //   canvas never deleted.
 // Without one it waits for keys from outside. It gives up with status 9 after 60 seconds.
@@ -17,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "APIApplicationProperties.h"
 #include "stimora.h"
@@ -35,6 +39,20 @@ void reportDisplay() {
                 ramp[128] / 65535.0);
 }
 
+// Another thread writes through a null pointer once this one's opening of the canvas has come
+// so far: "switched" once the display shows the canvas's mode, "shown" once the canvas window is
+// visible, its ramp about to be loaded.
+void crashWhen(const std::string& moment) {
+    std::thread([moment] {
+        for (;;) {
+            if (moment == "switched" && GetSystemMetrics(SM_CXSCREEN) == 800) break;
+            if (moment == "shown" && IsWindowVisible(FindWindowA("StimoraWindow", "Stimora Window"))) break;
+            Sleep(1);
+        }
+        *static_cast<volatile int*>(nullptr) = 1;
+    }).detach();
+}
+
 // Each call's frame holds a page, and the end of the recursion is one the optimiser cannot rule
 // out, so that it neither drops the frames nor makes a loop of them.
 int recurse(volatile int depth) {
@@ -47,8 +65,11 @@ int recurse(volatile int depth) {
 
 void stimora_main() {
     using namespace Stimora;
-    const std::string what = APIApplicationProperties::startupinfo.commandLine;
+    std::istringstream arguments(APIApplicationProperties::startupinfo.commandLine);
+    std::string what, crashMoment;
+    arguments >> what >> crashMoment;
     if (what == "stalled-destroy" && !LoadLibraryA("stalled_exit.dll")) ExitProcess(4);
+    if (what == "thread-crash") crashWhen(crashMoment);
     Canvas* canvas = new Canvas(800, 600, 32, 60.0, Display::primary);
     Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE);
     reportDisplay();

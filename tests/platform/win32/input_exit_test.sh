@@ -5,7 +5,9 @@
 # question, even when the process's exit work would never finish; Esc returns from stimora_main
 # (0); a crash ends it with the fault's own status, a failed assertion and abort with abort's,
 # and the C runtime's exit, a canvas never deleted among it, with the status the program gave.
-# Run on a screen that takes ramps and modes, starting at 1024 x 768 with a linear ramp.
+# A crash on another thread while the canvas opens and loads its ramp gives back whatever of the
+# two was done, and lets nothing more be done. Run on a screen that takes ramps and modes,
+# starting at 1024 x 768 with a linear ramp.
 set -u
 probe="$1"
 source "$(dirname "$0")/../../support/script_test.sh"
@@ -67,5 +69,16 @@ done
 run_with_keys assert ""
 expect_match "assert: its text on standard error" 'Assertion failed: what != "assert"' "$(tr -d '\r' <"$err")"
 expect_run assert 3
+
+# The crash comes just after the display has switched mode, the switch perhaps not returned yet,
+# or just before the ramp is loaded. A change recorded only once it is made, or one made while
+# the displays are being given back, would stay: the first moment meets a switch not yet
+# recorded, the second a ramp loaded while the mode is switched back.
+for round in 1 2 3; do
+  for moment in switched shown; do
+    run_with_keys "thread-crash $moment" ""
+    expect_given_back "round $round: a crash on another thread once $moment" 5
+  done
+done
 
 finish
