@@ -2,6 +2,7 @@
 // order with the start screen skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "stimora.h"
+#include "extension/standard/psychophysics/RacingRun.h"
+#include "support/SecondProgram.h"
 
 using namespace Stimora;
 using namespace Stimora::ExperimentalMethods;
@@ -359,6 +362,69 @@ TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
             EXPECT_NE(contents.find("\nrun " + std::to_string(run) + lineEnd), std::string::npos) << file.string();
         }
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+namespace {
+
+// The run's result file as the disk holds it.
+std::string resultFileOf(const RacingRun& run) {
+    std::ostringstream lines;
+    ExperimentalMethodResultFile::writeLines(lines, run, run.numberOfTrials);
+    std::string file;
+    for (char c : lines.str()) file += c == '\n' ? lineEnd : std::string(1, c);
+    return file;
+}
+
+}  // namespace
+
+// Two programs whose runs end in the same second in one folder ask for one name at the same
+// moment, round after round: each run keeps its rows, whole, in a file of its own, and neither
+// fails.
+TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
+    const int rounds = 200;
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("stimora-at-once-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    {
+        const RacingRun ours("the test's run"), theirs("the second program's run");
+        const std::vector<std::string> both = {resultFileOf(ours), resultFileOf(theirs)};
+        SecondProgram other("result_saving_program", "results.dat", folder.string() + "-answers");
+        ASSERT_TRUE(other.started());
+        int faults = 0;
+        std::string firstFault;
+        for (int round = 0; round < rounds; ++round) {
+            other.go(round);
+            std::string outcome = "saved";
+            try {
+                ours.save("results.dat");
+            } catch (const Exception& error) {
+                outcome = error.message;
+            }
+            const std::string theirOutcome = other.answer(round);
+            std::vector<std::string> kept;
+            for (const auto& entry : std::filesystem::directory_iterator(".")) {
+                kept.push_back(contentsOf(entry.path()));
+                std::filesystem::remove(entry.path());
+            }
+            std::sort(kept.begin(), kept.end());
+            std::vector<std::string> expected = both;
+            std::sort(expected.begin(), expected.end());
+            if (kept == expected && outcome == "saved" && theirOutcome == "saved") continue;
+            if (faults++ == 0) {
+                firstFault = "round " + std::to_string(round) + ": " + std::to_string(kept.size()) + " file(s), " +
+                             (kept.size() == 1 && kept[0] == both[0]   ? "the test's run's"
+                              : kept.size() == 1 && kept[0] == both[1] ? "the second program's run's"
+                                                                       : "not each run's whole") +
+                             "; the test's save: " + outcome + ", the other's: " + theirOutcome;
+            }
+        }
+        EXPECT_EQ(faults, 0) << "of " << rounds << " rounds; the first: " << firstFault;
+    }
+    std::filesystem::current_path(home);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

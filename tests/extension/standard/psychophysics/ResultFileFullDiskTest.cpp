@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
@@ -41,9 +44,30 @@ public:
     void waitForStart() override {}
 };
 
+// The file is written as text: Windows ends its lines with a carriage return and a line feed.
+#ifdef _WIN32
+const std::string lineEnd = "\r\n";
+#else
+const std::string lineEnd = "\n";
+#endif
+
+// The whole file of the experiment's results, as the disk would hold it.
+std::string linesOf(const Filling& experiment) {
+    std::ostringstream lines;
+    ExperimentalMethodResultFile::writeLines(lines, experiment, experiment.numberOfTrials);
+    std::string file;
+    for (char c : lines.str()) file += c == '\n' ? lineEnd : std::string(1, c);
+    return file;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
-TEST(ResultFileOnAFullDisk, IsAnError) {
+TEST(ResultFileOnAFullDisk, IsAnErrorAndKeepsWholeLinesOnly) {
     ASSERT_GT(fileSizeLimit(), 0) << "run under tests/support/file_size_limit.sh";
     struct Case {
         const char* name;
@@ -76,6 +100,14 @@ TEST(ResultFileOnAFullDisk, IsAnError) {
             ADD_FAILURE() << c.name << ": " << typeid(error).name() << " (" << error.what() << ") in place of the "
                           << "framework's error";
         }
+        // What reached the disk is the file's first lines, each whole: no row is cut part-way, to
+        // be read as another trial.
+        const std::string kept = contentsOf(path);
+        const std::string whole = linesOf(experiment);
+        EXPECT_EQ(kept, whole.substr(0, kept.size())) << c.name;
+        EXPECT_LT(kept.size(), whole.size()) << c.name;
+        EXPECT_TRUE(kept.size() >= lineEnd.size() && kept.compare(kept.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0)
+            << c.name << ": the file ends in a cut line, \"" << kept.substr(kept.rfind('\n') + 1) << "\"";
         std::filesystem::remove(path);
     }
     std::error_code ignored;
