@@ -9,9 +9,11 @@
 namespace Stimora {
 
 // Made exclusively, as O_EXCL makes a file: a name under which anything stands, a link that leads
-// nowhere included, is taken.
-std::FILE* NewFile::create(const std::string& name, bool, bool& taken) {
-    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+// nowhere included, is taken. A file to replace another is its maker's alone to read until it
+// takes the other's owner and mode.
+std::FILE* NewFile::create(const std::string& name, bool, const std::string* replaced, bool& taken) {
+    const mode_t mode = replaced != nullptr ? S_IRUSR | S_IWUSR : 0666;
+    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     taken = descriptor < 0 && errno == EEXIST;
     if (descriptor < 0) return nullptr;
     std::FILE* file = fdopen(descriptor, "w");
