@@ -14,6 +14,7 @@
 
 #include "stimora.h"
 #include "extension/standard/psychophysics/RacingRun.h"
+#include "extension/standard/psychophysics/ResultFileText.h"
 #include "support/SecondProgram.h"
 
 using namespace Stimora;
@@ -253,11 +254,6 @@ public:
     }
 };
 
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 TEST(ResultFile, EveryConstantIsOnTheThirdLineInLabelOrderRepeatedLabelsKept) {
@@ -327,13 +323,6 @@ TEST(ResultFile, EveryNumberIsTheShortestTextThatReadsBackExactly) {
     EXPECT_EQ(written.str(), "0.333");
 }
 
-// The file is written as text: Windows ends its lines with a carriage return and a line feed.
-#ifdef _WIN32
-const std::string lineEnd = "\r\n";
-#else
-const std::string lineEnd = "\n";
-#endif
-
 // Runs that finish within one second of each other, or ask for one name: each file is kept.
 TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
     const std::filesystem::path folder =
@@ -366,19 +355,6 @@ TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-namespace {
-
-// The run's result file as the disk holds it.
-std::string resultFileOf(const RacingRun& run) {
-    std::ostringstream lines;
-    ExperimentalMethodResultFile::writeLines(lines, run, run.numberOfTrials);
-    std::string file;
-    for (char c : lines.str()) file += c == '\n' ? lineEnd : std::string(1, c);
-    return file;
-}
-
-}  // namespace
-
 // Two programs whose runs end in the same second in one folder ask for one name at the same
 // moment, round after round: each run keeps its rows, whole, in a file of its own, and neither
 // fails.
@@ -391,7 +367,8 @@ TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
     std::filesystem::current_path(folder);
     {
         const RacingRun ours("the test's run"), theirs("the second program's run");
-        const std::vector<std::string> both = {resultFileOf(ours), resultFileOf(theirs)};
+        const std::vector<std::string> both = {resultFileOf(ours, ours.numberOfTrials),
+                                               resultFileOf(theirs, theirs.numberOfTrials)};
         SecondProgram other("result_saving_program", "results.dat", folder.string() + "-answers");
         ASSERT_TRUE(other.started());
         int faults = 0;

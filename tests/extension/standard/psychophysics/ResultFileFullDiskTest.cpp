@@ -5,12 +5,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 
+#include "extension/standard/psychophysics/ResultFileText.h"
 #include "stimora.h"
 
 using namespace Stimora;
@@ -43,27 +41,6 @@ public:
     void trial() override { response = contrast / 7.0; }
     void waitForStart() override {}
 };
-
-// The file is written as text: Windows ends its lines with a carriage return and a line feed.
-#ifdef _WIN32
-const std::string lineEnd = "\r\n";
-#else
-const std::string lineEnd = "\n";
-#endif
-
-// The whole file of the experiment's results, as the disk would hold it.
-std::string linesOf(const Filling& experiment) {
-    std::ostringstream lines;
-    ExperimentalMethodResultFile::writeLines(lines, experiment, experiment.numberOfTrials);
-    std::string file;
-    for (char c : lines.str()) file += c == '\n' ? lineEnd : std::string(1, c);
-    return file;
-}
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -103,11 +80,12 @@ TEST(ResultFileOnAFullDisk, IsAnErrorAndKeepsWholeLinesOnly) {
         // What reached the disk is the file's first lines, each whole: no row is cut part-way, to
         // be read as another trial.
         const std::string kept = contentsOf(path);
-        const std::string whole = linesOf(experiment);
+        const std::string whole = resultFileOf(experiment, experiment.numberOfTrials);
         EXPECT_EQ(kept, whole.substr(0, kept.size())) << c.name;
         EXPECT_LT(kept.size(), whole.size()) << c.name;
-        EXPECT_TRUE(kept.size() >= lineEnd.size() && kept.compare(kept.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0)
-            << c.name << ": the file ends in a cut line, \"" << kept.substr(kept.rfind('\n') + 1) << "\"";
+        const bool endsWhole =
+            kept.size() >= lineEnd.size() && kept.compare(kept.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0;
+        EXPECT_TRUE(endsWhole) << c.name << ": the file ends in a cut line, \"" << kept.substr(kept.rfind('\n') + 1, 40) << "\"";
         std::filesystem::remove(path);
     }
     std::error_code ignored;
