@@ -2,13 +2,16 @@
 // A second program that races the test, round after round: started once, beside the test
 // program, it waits on its input for the number of each round and the moment it begins, and at
 // that moment both programs do their part; it answers each round with a line in a file of
-// answers. The moment is one of the steady clock, which is the system's and so the same in both;
-// it lies a little after the program is told of it, so that both wait for it and neither has a
-// head start of its waking up. Both programs run in the test's current folder. The program's path and its arguments hold no
-// blanks, so that the command line needs no quotes (which the Windows shell reads its own way).
+// answers. The two race only where they run at one moment, so each has a processor of its own
+// while the race lasts, and the moment is one of the steady clock, which is the system's and so
+// the same in both; it lies a little after the program is told of it, so that both wait for it
+// and neither has a head start of its waking up. Both programs run in the test's current folder.
+// The program's path and its arguments hold no blanks, so that the command line needs no quotes
+// (which the Windows shell reads its own way).
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sched.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/Eventually.h"
@@ -38,22 +42,97 @@ inline std::string besideThisProgram(const std::string& name) {
 
 inline long long steadyTicks() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
 
+// Sleeps until just before the moment and watches the clock for the rest: both programs wake
+// from their sleep at once, before whatever else runs on a busy machine, and begin together.
 inline void waitUntil(long long ticks) {
-    while (steadyTicks() < ticks) {
+    const std::chrono::steady_clock::time_point moment{std::chrono::steady_clock::duration(ticks)};
+    std::this_thread::sleep_until(moment - std::chrono::milliseconds(2));
+    while (std::chrono::steady_clock::now() < moment) {
     }
 }
 
+// The processors that the test program may run on, which it takes back at the end. A program
+// started while the test holds one processor only runs on that one.
+class Processors {
+public:
+    Processors() {
+#ifdef _WIN32
+        DWORD_PTR system = 0;
+        GetProcessAffinityMask(GetCurrentProcess(), &allowed_, &system);
+#else
+        CPU_ZERO(&allowed_);
+        sched_getaffinity(0, sizeof allowed_, &allowed_);
+#endif
+    }
+    ~Processors() {
+#ifdef _WIN32
+        SetProcessAffinityMask(GetCurrentProcess(), allowed_);
+#else
+        sched_setaffinity(0, sizeof allowed_, &allowed_);
+#endif
+    }
+    Processors(const Processors&) = delete;
+    Processors& operator=(const Processors&) = delete;
+
+    // Keeps the test on the allowed processor of that rank; false when there is none.
+    bool holdOnly(int rank) const {
+        int seen = 0;
+#ifdef _WIN32
+        for (int k = 0; k < static_cast<int>(8 * sizeof allowed_); ++k) {
+            const DWORD_PTR one = static_cast<DWORD_PTR>(1) << k;
+            if ((allowed_ & one) && seen++ == rank) return SetProcessAffinityMask(GetCurrentProcess(), one) != 0;
+        }
+#else
+        for (int k = 0; k < CPU_SETSIZE; ++k) {
+            if (!CPU_ISSET(k, &allowed_) || seen++ != rank) continue;
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(k, &one);
+            return sched_setaffinity(0, sizeof one, &one) == 0;
+        }
+#endif
+        return false;
+    }
+
+private:
+#ifdef _WIN32
+    DWORD_PTR allowed_ = 0;
+#else
+    cpu_set_t allowed_;
+#endif
+};
+
+// The rounds of a race: enough that a fault which only two programs at the same moment meet shows
+// in every run, and no more than a busy machine runs in a few seconds.
+class Rounds {
+public:
+    Rounds() : started_(std::chrono::steady_clock::now()), run_(0) {}
+    bool another() const {
+        return run_ < 300 && std::chrono::steady_clock::now() - started_ < std::chrono::seconds(15);
+    }
+    int next() { return run_++; }
+    int run() const { return run_; }
+
+private:
+    std::chrono::steady_clock::time_point started_;
+    int run_;
+};
+
 class SecondProgram {
 public:
+    // The program runs on the second of the test's processors, the test on the first, until the
+    // program ends.
     SecondProgram(const std::string& name, const std::string& argument, const std::string& answers)
         : answers_(answers) {
         std::remove(answers.c_str());
         const std::string command = besideThisProgram(name) + " " + argument + " " + answers;
+        const bool apart = processors_.holdOnly(1);
 #ifdef _WIN32
         input_ = _popen(command.c_str(), "w");
 #else
         input_ = popen(command.c_str(), "w");
 #endif
+        if (apart) processors_.holdOnly(0);
     }
     // Its input closed, the program ends.
     ~SecondProgram() {
@@ -95,6 +174,7 @@ public:
 private:
     static constexpr std::chrono::milliseconds lead{10};
 
+    Processors processors_;
     std::FILE* input_;
     std::string answers_;
 
@@ -103,7 +183,8 @@ private:
         std::ifstream in(answers_, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::string> lines;
-        for (std::string::size_type start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string::size_type end = 0;
+        for (std::string::size_type start = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
             lines.push_back(text.substr(start, end - start));
             if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
         }
@@ -113,11 +194,15 @@ private:
 
 // The second program's side: for each round that its input names, what ready(round) makes ready
 // is done at the round's moment, and the answer it gives goes on a line of the file of answers.
+// The next round is made ready before it is named, so that the program is waiting by its moment
+// however slowly a busy machine runs it.
 inline int answerEachRound(const char* answers, const std::function<std::function<std::string()>(int)>& ready) {
     int round = 0;
     long long start = 0;
-    while (std::scanf("%d %lld", &round, &start) == 2) {
-        const std::function<std::string()> act = ready(round);
+    for (int next = 0;; next = round + 1) {
+        std::function<std::string()> act = ready(next);
+        if (std::scanf("%d %lld", &round, &start) != 2) return 0;
+        if (round != next) act = ready(round);
         waitUntil(start);
         const std::string answer = act();
         std::FILE* file = std::fopen(answers, "a");
@@ -125,5 +210,4 @@ inline int answerEachRound(const char* answers, const std::function<std::functio
         std::fprintf(file, "%s\n", answer.c_str());
         if (std::fclose(file) != 0) return 1;
     }
-    return 0;
 }

@@ -52,13 +52,14 @@ class PngSave : public PngFolder {};
 // program that it starts. Each save writes its own file aside, so that after every round the file
 // loads and holds the picture of a save that succeeded, and nothing else is left.
 TEST_F(PngSave, TwoSavesOfOneNameAtOnceLeaveThePictureOfOneThatSucceeded) {
-    const int rounds = 200;
     counting(3, 2, Image::RGB).save("both.png");
     SecondProgram other("png_saving_program", "both.png", folder_.string() + "-answers");
     ASSERT_TRUE(other.started());
     int faults = 0;
     std::string firstFault;
-    for (int round = 0; round < rounds; ++round) {
+    Rounds rounds;
+    while (rounds.another()) {
+        const int round = rounds.next();
         Image picture = racingPicture(round, 0);
         other.go(round);
         const bool ours = thrownText([&] { picture.save("both.png"); }) == saved;
@@ -75,7 +76,7 @@ TEST_F(PngSave, TwoSavesOfOneNameAtOnceLeaveThePictureOfOneThatSucceeded) {
                                        : "holds another picture");
         }
     }
-    EXPECT_EQ(faults, 0) << "of " << rounds << " rounds; the first: " << firstFault;
+    EXPECT_EQ(faults, 0) << "of " << rounds.run() << " rounds; the first: " << firstFault;
     std::vector<std::string> left = filesHere();
 #ifdef _WIN32
     // Wine's ReplaceFile moves the file it replaces out of the way under a name of its own

@@ -359,7 +359,6 @@ TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
 // moment, round after round: each run keeps its rows, whole, in a file of its own, and neither
 // fails.
 TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
-    const int rounds = 200;
     const std::filesystem::path home = std::filesystem::current_path();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("stimora-at-once-" + std::to_string(std::rand()));
@@ -373,7 +372,9 @@ TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
         ASSERT_TRUE(other.started());
         int faults = 0;
         std::string firstFault;
-        for (int round = 0; round < rounds; ++round) {
+        Rounds rounds;
+        while (rounds.another()) {
+            const int round = rounds.next();
             other.go(round);
             std::string outcome = "saved";
             try {
@@ -399,7 +400,7 @@ TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
                              "; the test's save: " + outcome + ", the other's: " + theirOutcome;
             }
         }
-        EXPECT_EQ(faults, 0) << "of " << rounds << " rounds; the first: " << firstFault;
+        EXPECT_EQ(faults, 0) << "of " << rounds.run() << " rounds; the first: " << firstFault;
     }
     std::filesystem::current_path(home);
     std::error_code ignored;
