@@ -102,22 +102,6 @@ private:
 #endif
 };
 
-// The rounds of a race: enough that a fault which only two programs at the same moment meet shows
-// in every run, and no more than a busy machine runs in a few seconds.
-class Rounds {
-public:
-    Rounds() : started_(std::chrono::steady_clock::now()), run_(0) {}
-    bool another() const {
-        return run_ < 300 && std::chrono::steady_clock::now() - started_ < std::chrono::seconds(15);
-    }
-    int next() { return run_++; }
-    int run() const { return run_; }
-
-private:
-    std::chrono::steady_clock::time_point started_;
-    int run_;
-};
-
 class SecondProgram {
 public:
     // The program runs on the second of the test's processors, the test on the first, until the
@@ -150,6 +134,34 @@ public:
 
     bool started() const { return input_ != nullptr; }
 
+    // The race, round after round: in each the test's part is made ready (ready(round) gives it),
+    // done at the round's moment, and judged with the second program's answer; judge gives what
+    // went wrong in the round, or "" when nothing did. There are enough rounds that a fault which
+    // only two programs at one moment meet shows in every run, and no more than a busy machine
+    // runs in a few seconds. The answer is "" when no round went wrong.
+    std::string race(const std::function<std::function<std::string()>(int)>& ready,
+                     const std::function<std::string(int, const std::string&, const std::string&)>& judge) {
+        const auto started = std::chrono::steady_clock::now();
+        int round = 0, faults = 0;
+        std::string first;
+        for (; round < 300 && std::chrono::steady_clock::now() - started < std::chrono::seconds(15); ++round) {
+            const std::function<std::string()> ours = ready(round);
+            go(round);
+            const std::string ourAnswer = ours();
+            const std::string fault = judge(round, ourAnswer, answer(round));
+            if (!fault.empty() && faults++ == 0) first = "round " + std::to_string(round) + ": " + fault;
+        }
+        if (faults == 0) return "";
+        return std::to_string(faults) + " of " + std::to_string(round) + " rounds went wrong, the first " + first;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds lead{10};
+
+    Processors processors_;
+    std::FILE* input_;
+    std::string answers_;
+
     // Returns at the moment the round begins.
     void go(int round) {
         const long long start =
@@ -170,13 +182,6 @@ public:
             std::chrono::seconds(60));
         return given ? lines[round] : "(no answer)";
     }
-
-private:
-    static constexpr std::chrono::milliseconds lead{10};
-
-    Processors processors_;
-    std::FILE* input_;
-    std::string answers_;
 
     // The whole lines of the file, a line still being written left out.
     std::vector<std::string> answers() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,18 @@ inline Rows rowsOf(const Stimora::Image& image) {
 // from those of the round before.
 inline Stimora::Image racingPicture(int round, int which) {
     return counting(200, 200, Stimora::Image::RGB, 2 * (round % 100) + which);
+}
+
+// That save, made ready to run: it answers "saved" or "failed".
+inline std::function<std::string()> racingSave(int round, int which, const std::string& name) {
+    return [name, picture = racingPicture(round, which)]() mutable -> std::string {
+        try {
+            picture.save(name);
+            return "saved";
+        } catch (const Stimora::Exception&) {
+            return "failed";
+        }
+    };
 }
 
 // A picture of noise, which deflate cannot pack: every stored byte drawn from a fixed sequence.

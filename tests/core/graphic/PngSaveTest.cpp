@@ -55,28 +55,20 @@ TEST_F(PngSave, TwoSavesOfOneNameAtOnceLeaveThePictureOfOneThatSucceeded) {
     counting(3, 2, Image::RGB).save("both.png");
     SecondProgram other("png_saving_program", "both.png", folder_.string() + "-answers");
     ASSERT_TRUE(other.started());
-    int faults = 0;
-    std::string firstFault;
-    Rounds rounds;
-    while (rounds.another()) {
-        const int round = rounds.next();
-        Image picture = racingPicture(round, 0);
-        other.go(round);
-        const bool ours = thrownText([&] { picture.save("both.png"); }) == saved;
-        const std::string theirs = other.answer(round);
-        const Rows file = readPng("both.png").rows;
-        const bool oursKept = file == rowsOf(picture), theirsKept = file == rowsOf(racingPicture(round, 1));
-        if ((ours && oursKept) || (theirs == "saved" && theirsKept)) continue;
-        if (faults++ == 0) {
-            firstFault = "round " + std::to_string(round) + ": the test's save " + (ours ? "succeeded" : "failed") +
-                         ", the other's " + theirs + ", and the file " +
-                         (file.empty() ? "does not load"
-                          : oursKept   ? "holds the test's picture"
-                          : theirsKept ? "holds the other's picture"
-                                       : "holds another picture");
-        }
-    }
-    EXPECT_EQ(faults, 0) << "of " << rounds.run() << " rounds; the first: " << firstFault;
+    const std::string wrong = other.race(
+        [](int round) { return racingSave(round, 0, "both.png"); },
+        [](int round, const std::string& ours, const std::string& theirs) -> std::string {
+            const Rows file = readPng("both.png").rows;
+            const bool oursKept = file == rowsOf(racingPicture(round, 0));
+            const bool theirsKept = file == rowsOf(racingPicture(round, 1));
+            if ((ours == "saved" && oursKept) || (theirs == "saved" && theirsKept)) return "";
+            return "the test's save " + ours + ", the other's " + theirs + ", and the file " +
+                   (file.empty() ? "does not load"
+                    : oursKept   ? "holds the test's picture"
+                    : theirsKept ? "holds the other's picture"
+                                 : "holds another picture");
+        });
+    EXPECT_EQ(wrong, "");
     std::vector<std::string> left = filesHere();
 #ifdef _WIN32
     // Wine's ReplaceFile moves the file it replaces out of the way under a name of its own

@@ -9,14 +9,5 @@
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const std::string name = argv[1];
-    return answerEachRound(argv[2], [&](int round) {
-        return [name, picture = racingPicture(round, 1)]() mutable -> std::string {
-            try {
-                picture.save(name);
-                return "saved";
-            } catch (const Stimora::Exception&) {
-                return "failed";
-            }
-        };
-    });
+    return answerEachRound(argv[2], [&](int round) { return racingSave(round, 1, name); });
 }

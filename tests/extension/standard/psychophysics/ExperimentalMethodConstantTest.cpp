@@ -370,37 +370,25 @@ TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
                                                resultFileOf(theirs, theirs.numberOfTrials)};
         SecondProgram other("result_saving_program", "results.dat", folder.string() + "-answers");
         ASSERT_TRUE(other.started());
-        int faults = 0;
-        std::string firstFault;
-        Rounds rounds;
-        while (rounds.another()) {
-            const int round = rounds.next();
-            other.go(round);
-            std::string outcome = "saved";
-            try {
-                ours.save("results.dat");
-            } catch (const Exception& error) {
-                outcome = error.message;
-            }
-            const std::string theirOutcome = other.answer(round);
-            std::vector<std::string> kept;
-            for (const auto& entry : std::filesystem::directory_iterator(".")) {
-                kept.push_back(contentsOf(entry.path()));
-                std::filesystem::remove(entry.path());
-            }
-            std::sort(kept.begin(), kept.end());
-            std::vector<std::string> expected = both;
-            std::sort(expected.begin(), expected.end());
-            if (kept == expected && outcome == "saved" && theirOutcome == "saved") continue;
-            if (faults++ == 0) {
-                firstFault = "round " + std::to_string(round) + ": " + std::to_string(kept.size()) + " file(s), " +
-                             (kept.size() == 1 && kept[0] == both[0]   ? "the test's run's"
-                              : kept.size() == 1 && kept[0] == both[1] ? "the second program's run's"
-                                                                       : "not each run's whole") +
-                             "; the test's save: " + outcome + ", the other's: " + theirOutcome;
-            }
-        }
-        EXPECT_EQ(faults, 0) << "of " << rounds.run() << " rounds; the first: " << firstFault;
+        std::vector<std::string> expected = both;
+        std::sort(expected.begin(), expected.end());
+        const std::string wrong = other.race(
+            [&](int) { return ours.saving("results.dat"); },
+            [&](int, const std::string& ourAnswer, const std::string& theirAnswer) -> std::string {
+                std::vector<std::string> kept;
+                for (const auto& entry : std::filesystem::directory_iterator(".")) {
+                    kept.push_back(contentsOf(entry.path()));
+                    std::filesystem::remove(entry.path());
+                }
+                std::sort(kept.begin(), kept.end());
+                if (kept == expected && ourAnswer == "saved" && theirAnswer == "saved") return "";
+                return std::to_string(kept.size()) + " file(s), " +
+                       (kept.size() == 1 && kept[0] == both[0]   ? "the test's run's"
+                        : kept.size() == 1 && kept[0] == both[1] ? "the second program's run's"
+                                                                 : "not each run's whole") +
+                       "; the test's save: " + ourAnswer + ", the other's: " + theirAnswer;
+            });
+        EXPECT_EQ(wrong, "");
     }
     std::filesystem::current_path(home);
     std::error_code ignored;

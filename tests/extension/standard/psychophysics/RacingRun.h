@@ -2,7 +2,7 @@
 // The run of the method of constant stimuli that each of two programs makes at the same moment
 // (support/SecondProgram.h): the same rows in both, in the order that one seed gives, and a
 // comment that tells the runs apart.
-#include <sstream>
+#include <functional>
 #include <string>
 
 #include "stimora.h"
@@ -26,7 +26,16 @@ public:
     void trial() override { response = contrast * 3 + currentTrial; }
     void waitForStart() override {}
 
-    void save(const std::string& name) const {
-        Stimora::ExperimentalMethods::ExperimentalMethodResultFile::write(name, *this, numberOfTrials);
+    // The saving of the results under the name, made ready to run: it answers "saved" or the
+    // framework's error.
+    std::function<std::string()> saving(const std::string& name) const {
+        return [this, name]() -> std::string {
+            try {
+                Stimora::ExperimentalMethods::ExperimentalMethodResultFile::write(name, *this, numberOfTrials);
+                return "saved";
+            } catch (const Stimora::Exception& error) {
+                return error.message;
+            }
+        };
     }
 };

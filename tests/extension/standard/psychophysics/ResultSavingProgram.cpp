@@ -8,14 +8,5 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const std::string name = argv[1];
     const RacingRun run("the second program's run");
-    return answerEachRound(argv[2], [&](int) {
-        return [&]() -> std::string {
-            try {
-                run.save(name);
-                return "saved";
-            } catch (const Stimora::Exception& error) {
-                return error.message;
-            }
-        };
-    });
+    return answerEachRound(argv[2], [&](int) { return run.saving(name); });
 }
