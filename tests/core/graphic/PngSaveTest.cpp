@@ -222,8 +222,9 @@ std::string attributeOf(const std::string& file, const char* attribute) {
 
 }  // namespace
 
-// The file's owner lets the saver write it by an ACL, and the file has an extended attribute of
-// its own: the save keeps both, and the mode, and the owner, as they were.
+// The file's owner lets the saver write it by an ACL (a test that runs as an ordinary user is
+// both: it lets another user write its file), and the file has an extended attribute of its own:
+// the save keeps both, and the mode, and the owner, as they were.
 TEST_F(PngSave, ASaveKeepsTheFilesAclAndExtendedAttributes) {
     const unsigned saver = runningAsRoot() ? unprivilegedId : static_cast<unsigned>(getuid());
     counting(3, 2, Image::RGB).save("shared.png");
