@@ -1,52 +1,69 @@
 #pragma once
+#include <cstdio>
 #include <string>
 
 namespace Stimora {
 
 // The file a save writes under a name, as the name finds it. A save never damages a file it
-// replaces: over a plain file already there the new one is written beside it, in the folder of
-// the file itself (the one a link under the name leads to), and takes its place only once
-// complete, with what the owner gave the old one (its mode, and its owner and group where the
-// saver may set them). A new name is written as it is; whatever else the name reaches (a device,
-// a pipe) is written into directly and never removed.
+// replaces where it can help it, and changes no file but the one the name reaches. Over a plain
+// file the new one is written beside it, in the folder of the file itself (the one a link under
+// the name leads to), under a name that no other save has at the same moment, and takes its
+// place only once complete, with the old one's owner, group and mode. Where taking its place
+// would lose part of what the file is (another name of it, an ACL or extended attributes, an
+// owner or group that the saver may not give, a folder that takes no new file from the saver,
+// another program that holds it open), the file itself is written, once the whole of its new
+// bytes is made and where the disk has room for them. A new name is made as it is; whatever
+// else the name reaches (a device, a pipe) is written into directly and never removed.
 //
 // Every name goes to the system as the C library's file functions take it, so that what is
 // looked up is the file the save opens.
 class SavedFile {
 public:
     explicit SavedFile(const std::string& name);
+    // A save that did not complete leaves nothing beside the file and no part of a new file:
+    // only a new file it never began to write stays, empty.
+    ~SavedFile();
+    SavedFile(const SavedFile&) = delete;
+    SavedFile& operator=(const SavedFile&) = delete;
 
     // Whether the save may go on: a file its owner keeps from being written is not replaced.
     bool mayBeWritten() const { return writable_; }
-    // The name to write the bytes under.
-    const std::string& written() const { return written_; }
-    // The written file takes the place of the one it replaces; false when it could not.
-    bool complete() const;
-    // After a failed save, removes what it leaves of a file it made: all of a file written
-    // beside the old one, and a file under a new name once its bytes had begun.
-    void abandon(bool bytesBegun) const;
+    // Whether there is a file to write the bytes into.
+    bool opened() const { return way_ == IN_PLACE || stream_ != nullptr; }
+    // Writes the file's whole new bytes; false when they did not all reach it. Written in place,
+    // they are refused before the first byte when the disk has no room for them.
+    bool write(const std::string& bytes);
+    // The file written takes the place of the one it replaces; false when it could not.
+    bool complete();
 
 private:
     enum FOUND { NOTHING, PLAIN_FILE, OTHER };
     struct LOOKUP {
         FOUND found;
-        std::string file;  // a plain file's own name, past any link
-        bool writable;     // a plain file its owner lets the saver write
+        std::string file;    // a plain file's own name, past any link
+        bool writable;       // a plain file its owner lets the saver write
+        bool keptByRenaming; // a plain file that a file written aside may replace whole
     };
+    enum WAY { NEW_FILE, ASIDE, IN_PLACE, INTO_OTHER };
 
-    bool replacing_;
-    bool made_;  // the save makes the file it writes
+    WAY way_;
     bool writable_;
+    bool begun_;   // the bytes began to be written
+    bool placed_;  // the file written holds its name
+    std::FILE* stream_;
     std::string replaced_;
     std::string written_;
 
-    static std::string unusedNameBeside(const std::string& file);
+    bool writeBeside(const LOOKUP& lookup);
+    void discard();
 
     // The platform layer's half.
     static LOOKUP lookUp(const std::string& name);
-    static bool exists(const std::string& name);
-    // replacement, closed, takes the mode, owner and group of replaced and then its name.
+    // The file written aside, still open, takes the owner, group and mode of the one it is to
+    // replace; false when the saver may not give it them.
+    static bool takeOwnerAndMode(std::FILE* written, const std::string& replaced);
     static bool replace(const std::string& replaced, const std::string& replacement);
+    static bool writeInPlace(const std::string& file, const std::string& bytes);
 };
 
 }  // namespace Stimora

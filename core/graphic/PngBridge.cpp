@@ -37,6 +37,13 @@ bool tooShortFor(std::FILE* fp, long long samples) {
     return end >= position && static_cast<long long>(end - position) * deflateRatioLimit < samples;
 }
 
+// libpng's output, gathered in the bridge's memory.
+void appendToEncoded(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
 // libpng's own limit on a side (a million pixels) is not the image's: a side as long as an
 // image holds is read and written, and libpng refuses longer ones in the header.
 void takeSidesAsLongAsAnImage(png_structp png) {
@@ -53,7 +60,6 @@ PNG_BRIDGE::PNG_BRIDGE()
       info(nullptr),
       end_info(nullptr),
       writing(false),
-      pixelsStarted(false),
       rows(nullptr) {}
 
 PNG_BRIDGE::~PNG_BRIDGE() {
@@ -73,31 +79,21 @@ void PNG_BRIDGE::load(const char* name, Image& image) {
     releaseStructures();
 }
 
-// A save never damages the file it replaces and keeps what its owner gave it, and one that fails
-// after its first byte leaves nothing under a new name (SavedFile); a FLOAT image, refused before
-// any byte, leaves a new name's file empty.
-//
-// A write that fails only when the buffered bytes reach the disk (a full disk, a lost share)
-// would otherwise pass for a saved file: the flush and the close are examined too.
+// The whole file is made in memory first, so that a picture that cannot be put as a PNG file
+// touches no file, and then written as SavedFile finds best: a save never damages the file it
+// replaces where it can help it, keeps what its owner gave it, and one that fails after its first
+// byte leaves nothing under a new name; a FLOAT image, refused before any byte, leaves a new
+// name's file empty.
 void PNG_BRIDGE::save(const char* name, Image& image) {
-    const SavedFile file(name);
-    if (!file.mayBeWritten()) refuseOpen();
-    pixelsStarted = false;
-    try {
-        open(file.written().c_str(), "wb");
-        prepareWrite();
-        if (setjmp(png_jmpbuf(png))) refuseWrite();
-        writePixels(image);
-        releaseStructures();
-        const bool flushed = std::fflush(fp) == 0;
-        opened = false;
-        if (std::fclose(fp) != 0 || !flushed) refuseWrite();
-        if (!file.complete()) refuseWrite();
-    } catch (...) {
-        close();
-        file.abandon(pixelsStarted);
-        throw;
-    }
+    SavedFile file(name);
+    if (!file.mayBeWritten() || !file.opened()) refuseOpen();
+    encoded.clear();
+    prepareWrite();
+    if (setjmp(png_jmpbuf(png))) refuseWrite();
+    writePixels(image);
+    releaseStructures();
+    if (!file.write(encoded)) refuseWrite();
+    if (!file.complete()) refuseOpen();
 }
 
 void PNG_BRIDGE::open(const char* name, const char* mode) {
@@ -166,7 +162,7 @@ void PNG_BRIDGE::prepareWrite() {
     if (png == nullptr) refuseWrite();
     info = png_create_info_struct(png);
     if (info == nullptr) refuseWrite();
-    png_init_io(png, fp);
+    png_set_write_fn(png, &encoded, appendToEncoded, flushNothing);
     png_set_write_status_fn(png, nullptr);
     takeSidesAsLongAsAnImage(png);
 }
@@ -176,7 +172,6 @@ void PNG_BRIDGE::writePixels(Image& image) {
     setTarget(image);
     const int width = image.getWidth(), height = image.getHeight();
     if (pixprec == Image::FLOAT) refuseWrite();
-    pixelsStarted = true;
     png_set_IHDR(png, info, width, height, 8, colorTypes[pixcomp], PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

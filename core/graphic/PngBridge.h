@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <string>
 
 #include "core/graphic/Image.h"
 
@@ -26,9 +27,9 @@ public:
     void setTarget(const Image& image);
 };
 
-// PNG files of 8-bit grey, RGB or RGBA samples, over libpng and a C stream. One bridge serves
-// one load or one save; a loaded file stays open until the bridge is closed or destroyed, a
-// saved one is complete and closed when the save returns.
+// PNG files of 8-bit grey, RGB or RGBA samples, over libpng: read from a C stream, written from
+// memory. One bridge serves one load or one save; a loaded file stays open until the bridge is
+// closed or destroyed, a saved one is complete and closed when the save returns.
 class PNG_BRIDGE : public IMAGE_FORMAT {
 public:
     std::FILE* fp;
@@ -52,8 +53,8 @@ public:
 
 private:
     bool writing;
-    bool pixelsStarted;  // the save has begun to write the image, so a failure leaves a part
-    png_bytep* rows;  // one pointer per file row, top row first, into the image's buffer
+    png_bytep* rows;      // one pointer per file row, top row first, into the image's buffer
+    std::string encoded;  // the whole file that a save makes before it writes a byte of it
 
     void pointRowsAt(int height);
     void releaseStructures();

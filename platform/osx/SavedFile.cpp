@@ -1,5 +1,9 @@
 #include <fcntl.h>
+#include <sys/acl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,12 +16,29 @@ namespace Stimora {
 
 namespace {
 
-// Whether the file took the old one's owner and group, or its group alone: only root gives a file
-// to another owner, and only a member of a group gives it that group. A saver who may do neither
-// keeps its own, and the file is still its to write.
-bool takeOwnerAndGroup(const std::string& file, const struct stat& old) {
-    return chown(file.c_str(), old.st_uid, old.st_gid) == 0 ||
-           chown(file.c_str(), static_cast<uid_t>(-1), old.st_gid) == 0;
+bool hasAccessControlList(const std::string& file) {
+    acl_t acl = acl_get_file(file.c_str(), ACL_TYPE_EXTENDED);
+    if (acl == nullptr) return false;
+    acl_free(acl);
+    return true;
+}
+
+// A file system that keeps no extended attributes has none to lose.
+bool hasExtendedAttributes(const std::string& file) { return listxattr(file.c_str(), nullptr, 0, XATTR_NOFOLLOW) > 0; }
+
+// Whether the file may grow to the size: within the limit the process has on a file's size, and
+// by no more than the disk has free for the saver. Where the system cannot tell, it may.
+bool hasRoomFor(int file, off_t size) {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<unsigned long long>(size) > limit.rlim_cur) {
+        return false;
+    }
+    struct stat now;
+    struct statvfs disk;
+    if (fstat(file, &now) != 0 || fstatvfs(file, &disk) != 0 || size <= now.st_size) return true;
+    return static_cast<unsigned long long>(size - now.st_size) <=
+           static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
 }
 
 }  // namespace
@@ -26,26 +47,43 @@ bool takeOwnerAndGroup(const std::string& file, const struct stat& old) {
 // file is looked up past every link to it.
 SavedFile::LOOKUP SavedFile::lookUp(const std::string& name) {
     struct stat found;
-    if (lstat(name.c_str(), &found) != 0) return LOOKUP{errno == ENOENT ? NOTHING : OTHER, name, false};
-    if (stat(name.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return LOOKUP{OTHER, name, false};
+    if (lstat(name.c_str(), &found) != 0) return LOOKUP{errno == ENOENT ? NOTHING : OTHER, name, false, false};
+    if (stat(name.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return LOOKUP{OTHER, name, false, false};
     char* real = realpath(name.c_str(), nullptr);
     const std::string file = real ? real : name;
     std::free(real);
-    return LOOKUP{PLAIN_FILE, file, faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0};
+    const bool writable = faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+    const bool whole = found.st_nlink == 1 && !hasAccessControlList(file) && !hasExtendedAttributes(file);
+    return LOOKUP{PLAIN_FILE, file, writable, whole};
 }
 
-bool SavedFile::exists(const std::string& name) {
-    struct stat found;
-    return lstat(name.c_str(), &found) == 0;
-}
-
-// The owner and group go first, since giving a file away clears its set-id bits.
-bool SavedFile::replace(const std::string& replaced, const std::string& replacement) {
+// Only root gives a file to another owner, and only a member of a group gives it that group. The
+// owner and group go first, since giving a file away clears its set-id bits.
+bool SavedFile::takeOwnerAndMode(std::FILE* written, const std::string& replaced) {
     struct stat old;
-    if (stat(replaced.c_str(), &old) != 0) return false;
-    takeOwnerAndGroup(replacement, old);
-    if (chmod(replacement.c_str(), old.st_mode & 07777) != 0) return false;
+    const int file = fileno(written);
+    return stat(replaced.c_str(), &old) == 0 && fchown(file, old.st_uid, old.st_gid) == 0 &&
+           fchmod(file, old.st_mode & 07777) == 0;
+}
+
+bool SavedFile::replace(const std::string& replaced, const std::string& replacement) {
     return std::rename(replacement.c_str(), replaced.c_str()) == 0;
+}
+
+bool SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
+    const int opened = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (opened < 0) return false;
+    const off_t size = static_cast<off_t>(bytes.size());
+    bool written = hasRoomFor(opened, size);
+    for (off_t at = 0; written && at < size;) {
+        const ssize_t put = pwrite(opened, bytes.data() + at, bytes.size() - at, at);
+        if (put > 0)
+            at += put;
+        else
+            written = put < 0 && errno == EINTR;
+    }
+    written = written && ftruncate(opened, size) == 0;
+    return close(opened) == 0 && written;
 }
 
 }  // namespace Stimora

@@ -9,8 +9,11 @@
 
 #ifndef _WIN32
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 #endif
 
 // Ids of no account: the unprivileged user, and someone else whose files it may meet.
@@ -59,3 +62,21 @@ inline std::string asUnprivilegedUser(const std::filesystem::path& folder, const
     (void)folder;
     return check();
 }
+
+#ifndef _WIN32
+// A file's permission bits in octal ("640"), or "(none)" when there is no such file.
+inline std::string modeOf(const std::string& name) {
+    struct stat found;
+    if (stat(name.c_str(), &found) != 0) return "(none)";
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(found.st_mode & 07777));
+    return text;
+}
+
+// A file's owner and group as "uid:gid", or "(none)".
+inline std::string idsOf(const std::string& name) {
+    struct stat found;
+    if (stat(name.c_str(), &found) != 0) return "(none)";
+    return std::to_string(found.st_uid) + ":" + std::to_string(found.st_gid);
+}
+#endif

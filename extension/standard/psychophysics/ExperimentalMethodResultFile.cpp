@@ -1,15 +1,14 @@
 #include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <typeinfo>
 
 #include "core/ApplicationInterfaces/Exception.h"
+#include "core/ApplicationInterfaces/NewFile.h"
 #include "extension/standard/psychophysics/ExperimentalMethod.h"
 
 namespace Stimora {
@@ -62,24 +61,43 @@ void writeCells(std::ostream& out, const Variables& variables, int trial) {
     for (int i = 0; i < variables.size(); ++i) variables[i].to_str_ColumnCell_at(trial, out) << '\t';
 }
 
-bool nameTaken(const std::string& path) {
-    struct stat found;
-    return stat(path.c_str(), &found) == 0;
-}
+// The text that the file's stream hands over, given to the file as each line is flushed, whole
+// or not at all: after a failed line (a full disk) the file holds whole lines only, and no row
+// cut part-way, which would read as another trial, is left at its end.
+class WholeLines : public std::streambuf {
+public:
+    explicit WholeLines(std::FILE* file) : file_(file) {}
 
-// The name itself, or, when a file already has it, the first of the name with "_2", "_3", …
-// before its extension that none has: the results of another run are never replaced.
-std::string unusedName(const std::string& path) {
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize length) override {
+        pending_.append(text, static_cast<std::string::size_type>(length));
+        return length;
+    }
+    int sync() override {
+        const bool whole = NewFile::appendWhole(file_, pending_);
+        pending_.clear();
+        return whole ? 0 : -1;
+    }
+
+private:
+    std::FILE* file_;
+    std::string pending_;
+};
+
+// The name itself for the first of the runs that ask for it, then the name with "_2", "_3", …
+// before its extension.
+std::string numbered(const std::string& path, int n) {
+    if (n == 1) return path;
     const std::string::size_type folderEnd = path.find_last_of("/\\");
     std::string::size_type extension = path.rfind('.');
     if (extension == std::string::npos || (folderEnd != std::string::npos && extension < folderEnd)) {
         extension = path.size();
     }
-    std::string name = path;
-    for (int n = 2; nameTaken(name); ++n) {
-        name = path.substr(0, extension) + "_" + std::to_string(n) + path.substr(extension);
-    }
-    return name;
+    return path.substr(0, extension) + "_" + std::to_string(n) + path.substr(extension);
 }
 
 }  // namespace
@@ -109,15 +127,24 @@ void ExperimentalMethodResultFile::writeLines(std::ostream& out, const Experimen
     }
 }
 
+// The file is made under the first of the names that nothing has: made exclusively, so that of
+// two runs that ask for one name at the same moment, one takes the next number.
 void ExperimentalMethodResultFile::write(const std::string& requested, const ExperimentalMethod& method, int trials) {
-    const std::string path = unusedName(requested);
-    std::ofstream file(path.c_str(), std::ios::out | std::ios::trunc);
-    if (!file.is_open()) {
+    std::string path;
+    std::FILE* file = nullptr;
+    bool taken = true;
+    for (int n = 1; file == nullptr && taken; ++n) {
+        path = numbered(requested, n);
+        file = NewFile::make(path, NewFile::LINES, taken);
+    }
+    if (file == nullptr) {
         throw Exception(typeid(method), "FILE ACCESS ERROR", "Failed to open the result file " + path + ".");
     }
-    writeLines(file, method, trials);
-    file.close();
-    if (file.fail()) {
+    WholeLines lines(file);
+    std::ostream out(&lines);
+    writeLines(out, method, trials);
+    const bool written = !out.fail();
+    if (std::fclose(file) != 0 || !written) {
         throw Exception(typeid(method), "FILE ACCESS ERROR", "Failed to write the result file " + path + ".");
     }
 }

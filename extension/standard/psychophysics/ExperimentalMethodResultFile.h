@@ -15,9 +15,10 @@ class ExperimentalMethodResultFile {
 public:
     static void writeLines(std::ostream& out, const ExperimentalMethod& method, int trials);
 
-    // Never replaces a file: when the name is taken, "_2", "_3", … goes before its extension.
-    // A file that cannot be opened, or whose lines do not all reach it, is an error: results
-    // must not be lost without a word.
+    // Never replaces a file nor shares one with another run: when the name is taken, "_2",
+    // "_3", … goes before its extension. A file that cannot be opened, or whose lines do not all
+    // reach it, is an error, and what did reach it is whole lines: results must not be lost
+    // without a word, nor a cut row read as a trial.
     static void write(const std::string& requested, const ExperimentalMethod& method, int trials);
 };
 

@@ -25,31 +25,6 @@ using Stimora::Image;
 
 namespace {
 
-typedef std::vector<std::vector<int>> Rows;
-
-// Every byte of the image a different value, so that a row or a sample out of place shows.
-Image counting(int width, int height, Image::PixelComponentsCnt comp) {
-    Image image(width, height, comp, Image::BYTE);
-    const int components = Image::PixCompSize_[comp];
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int k = 0; k < components; ++k)
-                image.bitmapub[Stimora::ImageManipulator::pix_offset(image, x, y) + k] =
-                    static_cast<unsigned char>(100 * y + 10 * x + k + 1);
-    return image;
-}
-
-// The image's rows as the file should hold them: top first, the row padding left out.
-Rows rowsOf(const Image& image) {
-    Rows rows;
-    for (int y = 0; y < image.height; ++y) {
-        rows.emplace_back();
-        for (int x = 0; x < image.width; ++x)
-            for (int sample : bytesAt(image, x, y)) rows.back().push_back(sample);
-    }
-    return rows;
-}
-
 const char notPng[] = "The requested file is not PNG.";
 const char notWritten[] = "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.";
 const char notOpened[] = "FILE ACCESS ERROR: Failed to open the requested file.";
@@ -302,9 +277,11 @@ TEST_F(PngBridge, AWriteProtectedFileIsNotReplaced) {
     EXPECT_EQ(outcome, notOpened);
 }
 
+#ifndef _WIN32
 // Under the name stands a link, made beside the test program by the build, to linked/picture.png:
 // the save goes to the file the link names and is written aside in that file's folder, so the
-// link stays a link to the new picture.
+// link stays a link to the new picture. (A Windows program under Wine sees no link: Wine shows a
+// Unix link as the file it leads to, and makes none of its own.)
 TEST_F(PngBridge, ASaveThroughALinkReplacesTheFileItNames) {
     std::filesystem::current_path(home_);
     const char noLink[] = "linked-picture.png is no link to linked/picture.png: configure the build again";
@@ -320,25 +297,6 @@ TEST_F(PngBridge, ASaveThroughALinkReplacesTheFileItNames) {
     std::filesystem::current_path(home_);
     EXPECT_FALSE(std::filesystem::exists("linked-picture.png.saving-1"));
 }
-
-#ifndef _WIN32
-namespace {
-
-std::string modeOf(const char* name) {
-    struct stat found;
-    if (stat(name, &found) != 0) return "(none)";
-    char text[8];
-    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(found.st_mode & 07777));
-    return text;
-}
-
-std::string idsOf(const char* name) {
-    struct stat found;
-    if (stat(name, &found) != 0) return "(none)";
-    return std::to_string(found.st_uid) + ":" + std::to_string(found.st_gid);
-}
-
-}  // namespace
 
 // The file that takes the name takes the old one's mode: a private picture stays private, and
 // one its group may write stays so, whatever the saver's umask gives a new file.
@@ -356,10 +314,10 @@ TEST_F(PngBridge, ASaveOverAFileKeepsItsMode) {
     EXPECT_EQ(modes, "600 640 664 705 ");
 }
 
-// The file that takes the name takes the old one's owner and group where the saver may set
-// them: root may; a user who may write another's file but not give files away keeps its own,
-// and the save still takes the old file's mode.
-TEST_F(PngBridge, ASaveOverAnotherUsersFileKeepsItsOwnerAndGroupWhereTheSaverMaySetThem) {
+// A save over another user's file keeps its owner and group: root gives them to the file that
+// takes the name; a user who may write another's file but not give files away writes the file
+// itself.
+TEST_F(PngBridge, ASaveOverAnotherUsersFileKeepsItsOwnerAndGroup) {
     if (!runningAsRoot()) GTEST_SKIP() << "only root may give a file to another user";
     counting(3, 2, Image::RGB).save("theirs.png");
     ASSERT_EQ(chown("theirs.png", someoneElsesId, unprivilegedId), 0);
@@ -375,7 +333,7 @@ TEST_F(PngBridge, ASaveOverAnotherUsersFileKeepsItsOwnerAndGroupWhereTheSaverMay
         counting(2, 2, Image::GRAY).save("shared.png");
         return idsOf("shared.png") + " " + modeOf("shared.png");
     });
-    EXPECT_EQ(saved, std::to_string(unprivilegedId) + ":" + std::to_string(unprivilegedId) + " 666");
+    EXPECT_EQ(saved, std::to_string(someoneElsesId) + ":" + std::to_string(someoneElsesId) + " 666");
 }
 #endif
 

@@ -107,10 +107,12 @@ inline std::vector<std::string> chunkTypes(const std::string& bytes) {
     return types;
 }
 
-// The names of the files in the current folder, in order.
-inline std::vector<std::string> filesHere() {
+// The names of the files in the folder, the current one unless another is named, in order.
+inline std::vector<std::string> filesHere(const std::filesystem::path& folder = ".") {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

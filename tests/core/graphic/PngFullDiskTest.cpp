@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/graphic/ImagePicture.h"
 #include "core/graphic/ImageTestSupport.h"
 #include "core/graphic/PngFiles.h"
 #include "stimora.h"
@@ -24,15 +26,7 @@ long long fileSizeLimit() {
 // Grey noise twice the limit: no file of it fits on the disk.
 Image tooLargeForTheDisk() {
     const int side = 1 + static_cast<int>(std::sqrt(2.0 * fileSizeLimit()));
-    Image image(side, side, Image::GRAY, Image::BYTE);
-    unsigned state = 12345;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            state = state * 1103515245u + 12345u;
-            image.bitmapub[Stimora::ImageManipulator::pix_offset(image, x, y)] = static_cast<unsigned char>(state >> 24);
-        }
-    }
-    return image;
+    return noise(side, side, Image::GRAY);
 }
 
 const char refused[] = "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.";
@@ -63,3 +57,20 @@ TEST_F(PngFullDisk, AFailedSaveUnderANewNameLeavesNoPartOfAFile) {
     EXPECT_EQ(thrownText([&] { large.save("new.png"); }), refused);
     EXPECT_EQ(filesHere(), std::vector<std::string>{});
 }
+
+#ifndef _WIN32
+// A file with a second name is written in place, since a file written aside would take only one
+// of them: the save finds that the disk has no room for the picture before it writes a byte.
+// (Windows cannot tell a program the limit of a file's size: under Wine that is the Unix one,
+// which only a write meets.)
+TEST_F(PngFullDisk, ASaveInPlaceWithoutRoomLeavesTheFileAsItWas) {
+    Image small(4, 4, Image::GRAY, Image::BYTE);
+    small.save("results.png");
+    std::filesystem::create_hard_link("results.png", "copy.png");
+    const std::string before = fileBytes("results.png");
+    Image large = tooLargeForTheDisk();
+    EXPECT_EQ(thrownText([&] { large.save("results.png"); }), refused);
+    EXPECT_EQ(fileBytes("results.png"), before);
+    EXPECT_EQ(filesHere(), (std::vector<std::string>{"copy.png", "results.png"}));
+}
+#endif

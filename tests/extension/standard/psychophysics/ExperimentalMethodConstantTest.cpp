@@ -2,6 +2,7 @@
 // order with the start screen skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "stimora.h"
+#include "extension/standard/psychophysics/RacingRun.h"
+#include "extension/standard/psychophysics/ResultFileText.h"
+#include "support/SecondProgram.h"
 
 using namespace Stimora;
 using namespace Stimora::ExperimentalMethods;
@@ -250,11 +254,6 @@ public:
     }
 };
 
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 TEST(ResultFile, EveryConstantIsOnTheThirdLineInLabelOrderRepeatedLabelsKept) {
@@ -324,13 +323,6 @@ TEST(ResultFile, EveryNumberIsTheShortestTextThatReadsBackExactly) {
     EXPECT_EQ(written.str(), "0.333");
 }
 
-// The file is written as text: Windows ends its lines with a carriage return and a line feed.
-#ifdef _WIN32
-const std::string lineEnd = "\r\n";
-#else
-const std::string lineEnd = "\n";
-#endif
-
 // Runs that finish within one second of each other, or ask for one name: each file is kept.
 TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
     const std::filesystem::path folder =
@@ -359,6 +351,46 @@ TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
             EXPECT_NE(contents.find("\nrun " + std::to_string(run) + lineEnd), std::string::npos) << file.string();
         }
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// Two programs whose runs end in the same second in one folder ask for one name at the same
+// moment, round after round: each run keeps its rows, whole, in a file of its own, and neither
+// fails.
+TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("stimora-at-once-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    {
+        const RacingRun ours("the test's run"), theirs("the second program's run");
+        const std::vector<std::string> both = {resultFileOf(ours, ours.numberOfTrials),
+                                               resultFileOf(theirs, theirs.numberOfTrials)};
+        SecondProgram other("result_saving_program", "results.dat", folder.string() + "-answers");
+        ASSERT_TRUE(other.started());
+        std::vector<std::string> expected = both;
+        std::sort(expected.begin(), expected.end());
+        const std::string wrong = other.race(
+            [&](int) { return ours.saving("results.dat"); },
+            [&](int, const std::string& ourAnswer, const std::string& theirAnswer) -> std::string {
+                std::vector<std::string> kept;
+                for (const auto& entry : std::filesystem::directory_iterator(".")) {
+                    kept.push_back(contentsOf(entry.path()));
+                    std::filesystem::remove(entry.path());
+                }
+                std::sort(kept.begin(), kept.end());
+                if (kept == expected && ourAnswer == "saved" && theirAnswer == "saved") return "";
+                return std::to_string(kept.size()) + " file(s), " +
+                       (kept.size() == 1 && kept[0] == both[0]   ? "the test's run's"
+                        : kept.size() == 1 && kept[0] == both[1] ? "the second program's run's"
+                                                                 : "not each run's whole") +
+                       "; the test's save: " + ourAnswer + ", the other's: " + theirAnswer;
+            });
+        EXPECT_EQ(wrong, "");
+    }
+    std::filesystem::current_path(home);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

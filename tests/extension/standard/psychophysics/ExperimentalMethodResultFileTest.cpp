@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/graphic/canvas/CanvasFixture.h"
+#include "extension/standard/psychophysics/ResultFileText.h"
 #include "support/win32/CanvasWindow.h"
 
 using namespace Stimora;
@@ -112,11 +113,6 @@ std::vector<int> brightOnScreen() {
         }
     }
     return box;
-}
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The files in the folder, by name.

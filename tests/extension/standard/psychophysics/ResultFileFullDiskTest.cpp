@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "extension/standard/psychophysics/ResultFileText.h"
 #include "stimora.h"
 
 using namespace Stimora;
@@ -43,7 +44,7 @@ public:
 
 }  // namespace
 
-TEST(ResultFileOnAFullDisk, IsAnError) {
+TEST(ResultFileOnAFullDisk, IsAnErrorAndKeepsWholeLinesOnly) {
     ASSERT_GT(fileSizeLimit(), 0) << "run under tests/support/file_size_limit.sh";
     struct Case {
         const char* name;
@@ -76,6 +77,15 @@ TEST(ResultFileOnAFullDisk, IsAnError) {
             ADD_FAILURE() << c.name << ": " << typeid(error).name() << " (" << error.what() << ") in place of the "
                           << "framework's error";
         }
+        // What reached the disk is the file's first lines, each whole: no row is cut part-way, to
+        // be read as another trial.
+        const std::string kept = contentsOf(path);
+        const std::string whole = resultFileOf(experiment, experiment.numberOfTrials);
+        EXPECT_EQ(kept, whole.substr(0, kept.size())) << c.name;
+        EXPECT_LT(kept.size(), whole.size()) << c.name;
+        const bool endsWhole =
+            kept.size() >= lineEnd.size() && kept.compare(kept.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0;
+        EXPECT_TRUE(endsWhole) << c.name << ": the file ends in a cut line, \"" << kept.substr(kept.rfind('\n') + 1, 40) << "\"";
         std::filesystem::remove(path);
     }
     std::error_code ignored;

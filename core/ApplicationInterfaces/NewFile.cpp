@@ -1,0 +1,25 @@
+#include "core/ApplicationInterfaces/NewFile.h"
+
+namespace Stimora {
+
+// A file of lines is not buffered: each text goes to the system as it is handed over, so that a
+// failed one leaves nothing in a buffer that a later flush or the closing would still write.
+std::FILE* NewFile::make(const std::string& name, USE use, bool& taken) {
+    std::FILE* file = create(name, use == LINES, nullptr, taken);
+    if (file != nullptr && use == LINES) std::setvbuf(file, nullptr, _IONBF, 0);
+    return file;
+}
+
+std::FILE* NewFile::makeToReplace(const std::string& name, const std::string& replaced, bool& taken) {
+    return create(name, false, &replaced, taken);
+}
+
+bool NewFile::appendWhole(std::FILE* lines, const std::string& text) {
+    const long long before = lengthOf(lines);
+    if (std::fwrite(text.data(), 1, text.size(), lines) == text.size() && std::fflush(lines) == 0) return true;
+    std::clearerr(lines);
+    if (before >= 0 && cutBack(lines, before)) std::fseek(lines, 0, SEEK_END);
+    return false;
+}
+
+}  // namespace Stimora

@@ -1,0 +1,284 @@
+// Saves over a file that something else shares: another save of the same name at the same
+// moment, another name of the same file, another user, another program, a folder whose name the
+// ANSI code page cannot hold. Each save leaves the new picture whole in the file its name reaches
+// and in no other, keeps what the file was, and leaves nothing beside it.
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/graphic/ImagePicture.h"
+#include "core/graphic/ImageTestSupport.h"
+#include "core/graphic/PngFiles.h"
+#include "stimora.h"
+#include "support/Eventually.h"
+#include "support/SecondProgram.h"
+#include "support/UnprivilegedUser.h"
+
+using Stimora::Image;
+
+namespace {
+
+const char saved[] = "(nothing thrown)";
+
+// What saving the picture under the name came to: "(nothing thrown)" when the file it reaches
+// then holds the picture, else the refusal or what the file holds.
+std::string saveOutcome(const Image& picture, const std::string& name) {
+    std::string text = thrownText([&] { Image(picture).save(name); });
+    if (readPng(name).rows != rowsOf(picture)) text += " (the file does not hold the new picture)";
+    return text;
+}
+
+}  // namespace
+
+class PngSave : public PngFolder {};
+
+// Two programs save one name at the same moment, round after round: the test and a second
+// program that it starts. Each save writes its own file aside, so that after every round the file
+// loads and holds the picture of a save that succeeded, and nothing else is left.
+TEST_F(PngSave, TwoSavesOfOneNameAtOnceLeaveThePictureOfOneThatSucceeded) {
+    counting(3, 2, Image::RGB).save("both.png");
+    SecondProgram other("png_saving_program", "both.png", folder_.string() + "-answers");
+    ASSERT_TRUE(other.started());
+    const std::string wrong = other.race(
+        [](int round) { return racingSave(round, 0, "both.png"); },
+        [](int round, const std::string& ours, const std::string& theirs) -> std::string {
+            const Rows file = readPng("both.png").rows;
+            const bool oursKept = file == rowsOf(racingPicture(round, 0));
+            const bool theirsKept = file == rowsOf(racingPicture(round, 1));
+            if ((ours == "saved" && oursKept) || (theirs == "saved" && theirsKept)) return "";
+            return "the test's save " + ours + ", the other's " + theirs + ", and the file " +
+                   (file.empty() ? "does not load"
+                    : oursKept   ? "holds the test's picture"
+                    : theirsKept ? "holds the other's picture"
+                                 : "holds another picture");
+        });
+    EXPECT_EQ(wrong, "");
+    std::vector<std::string> left = filesHere();
+#ifdef _WIN32
+    // Wine's ReplaceFile moves the file it replaces out of the way under a name of its own
+    // ("rf….tmp") before it moves the new one in, and leaves that name, empty, when another save
+    // moved the file first; Windows' ReplaceFile makes no such file.
+    left.erase(std::remove_if(left.begin(), left.end(),
+                              [](const std::string& name) {
+                                  return name.compare(0, 2, "rf") == 0 && name.size() > 4 &&
+                                         name.compare(name.size() - 4, 4, ".tmp") == 0 &&
+                                         std::filesystem::file_size(name) == 0;
+                              }),
+               left.end());
+#endif
+    EXPECT_EQ(left, std::vector<std::string>{"both.png"});
+}
+
+// A file with a second name (a hard link) shows the new picture under both: the file itself is
+// written, since a file written aside would take only the one name.
+TEST_F(PngSave, EveryNameOfTheFileShowsTheNewPicture) {
+    counting(3, 2, Image::RGB).save("first.png");
+    std::filesystem::create_hard_link("first.png", "second.png");
+    const Image after = counting(2, 3, Image::GRAY);
+    EXPECT_EQ(saveOutcome(after, "first.png"), saved);
+    EXPECT_EQ(readPng("second.png").rows, rowsOf(after));
+    EXPECT_EQ(filesHere(), (std::vector<std::string>{"first.png", "second.png"}));
+}
+
+// The current folder's name has a character that Windows' ANSI code page fits to another ("Ł"
+// to "L") or holds not at all: the save replaces the file of that folder, and beside it stands
+// a folder of the fitted name whose file stays as it was.
+TEST_F(PngSave, ASaveReplacesTheFileOfTheCurrentFolderWhateverTheFoldersName) {
+    namespace fs = std::filesystem;
+    const Image theirs = counting(3, 2, Image::RGB, 7);
+    fs::create_directory("Lukasz");
+    Image(theirs).save("Lukasz/x.png");
+    for (const char* name : {u8"\u0141ukasz", u8"\u30C7\u30FC\u30BF"}) {
+        const fs::path folder = folder_ / fs::u8path(name);
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        counting(3, 2, Image::RGB).save("x.png");
+        const Image after = counting(2, 3, Image::GRAY);
+        EXPECT_EQ(saveOutcome(after, "x.png"), saved) << folder.filename().u8string();
+        EXPECT_EQ(filesHere(), std::vector<std::string>{"x.png"}) << folder.filename().u8string();
+        fs::current_path(folder_);
+        EXPECT_EQ(readPng("Lukasz/x.png").rows, rowsOf(theirs)) << folder.filename().u8string();
+    }
+}
+
+// A name as long as the system takes, where the name of a file beside it would be too long: the
+// file itself is written.
+TEST_F(PngSave, ANameAsLongAsTheSystemTakesIsSaved) {
+    struct Case {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"a file name of 255 characters", std::string(251, 'n') + ".png"},
+#ifdef _WIN32
+        // Windows holds a full name to 259 characters.
+        {"a full name of 255 characters", std::string(254 - folder_.string().size() - 4, 'f') + ".png"},
+#endif
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(saveOutcome(counting(3, 2, Image::RGB), c.name), saved) << c.what << " (a new file)";
+        EXPECT_EQ(saveOutcome(counting(2, 3, Image::GRAY), c.name), saved) << c.what;
+        EXPECT_EQ(filesHere().size(), 1u) << c.what;
+        std::filesystem::remove(c.name);
+    }
+}
+
+#ifdef _WIN32
+// Another program holds the file open and lets others write it: the save writes into it, where a
+// file written aside could not take its name, and leaves nothing beside it.
+TEST_F(PngSave, AFileThatAnotherProgramHoldsOpenForWritingIsSaved) {
+    counting(3, 2, Image::RGB).save("held.png");
+    HANDLE held = CreateFileA("held.png", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(saveOutcome(counting(2, 3, Image::GRAY), "held.png"), saved);
+    CloseHandle(held);
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"held.png"});
+}
+#else
+// As a user who may write the file but not put another file in its place: its folder is closed to
+// the user, or it is another user's file in a sticky folder (/tmp's kind), where only its owner
+// may rename over it. The save writes the file itself, which keeps its owner and mode.
+TEST_F(PngSave, AFileTheUserMayWriteIsSavedWhereItsFolderTakesNoFileInItsPlace) {
+    if (runningAsRoot()) {
+        std::filesystem::create_directory("sticky");
+        chmod("sticky", 01777);
+        counting(3, 2, Image::RGB).save("sticky/theirs.png");
+        ASSERT_EQ(chown("sticky/theirs.png", someoneElsesId, someoneElsesId), 0);
+        chmod("sticky/theirs.png", 0666);
+    }
+    const std::string outcome = asUnprivilegedUser(folder_, [] {
+        const Image after = counting(2, 3, Image::GRAY);
+        std::filesystem::create_directory("closed");
+        counting(3, 2, Image::RGB).save("closed/open.png");
+        chmod("closed/open.png", 0666);
+        chmod("closed", 0555);
+        std::string text = "closed folder: " + saveOutcome(after, "closed/open.png") + " " + modeOf("closed/open.png");
+        chmod("closed", 0755);
+        if (filesHere("closed").size() != 1) text += " (other files were left)";
+        if (std::filesystem::exists("sticky")) {
+            text += "; sticky folder: " + saveOutcome(after, "sticky/theirs.png") + " " + idsOf("sticky/theirs.png") +
+                    " " + modeOf("sticky/theirs.png");
+            if (filesHere("sticky").size() != 1) text += " (other files were left)";
+        }
+        return text;
+    });
+    std::string expected = std::string("closed folder: ") + saved + " 666";
+    if (runningAsRoot()) {
+        expected += std::string("; sticky folder: ") + saved + " " + std::to_string(someoneElsesId) + ":" +
+                    std::to_string(someoneElsesId) + " 666";
+    }
+    EXPECT_EQ(outcome, expected);
+}
+
+namespace {
+
+// A POSIX access ACL as Linux keeps it in "system.posix_acl_access": version 2, then each entry's
+// tag, permissions and id, little-endian, in the order of their tags. This one lets the owner and
+// the given user read and write, and no one else.
+std::string aclLettingWrite(unsigned user) {
+    const struct {
+        std::uint16_t tag, permissions;
+        std::uint32_t id;
+    } entries[] = {
+        {0x01, 6, 0xFFFFFFFFu},  // the owner
+        {0x02, 6, user},         // the user named
+        {0x04, 0, 0xFFFFFFFFu},  // the owning group
+        {0x10, 6, 0xFFFFFFFFu},  // the mask
+        {0x20, 0, 0xFFFFFFFFu},  // others
+    };
+    std::string acl(4, '\0');
+    acl[0] = 2;
+    for (const auto& entry : entries) {
+        char bytes[8];
+        std::memcpy(bytes, &entry.tag, 2);
+        std::memcpy(bytes + 2, &entry.permissions, 2);
+        std::memcpy(bytes + 4, &entry.id, 4);
+        acl.append(bytes, 8);
+    }
+    return acl;
+}
+
+std::string attributeOf(const std::string& file, const char* attribute) {
+    char value[256];
+    const ssize_t length = getxattr(file.c_str(), attribute, value, sizeof value);
+    return length < 0 ? "(none)" : std::string(value, length);
+}
+
+}  // namespace
+
+// The file's owner lets the saver write it by an ACL (a test that runs as an ordinary user is
+// both: it lets another user write its file), and the file has an extended attribute of its own:
+// the save keeps both, and the mode, and the owner, as they were.
+TEST_F(PngSave, ASaveKeepsTheFilesAclAndExtendedAttributes) {
+    const unsigned saver = runningAsRoot() ? unprivilegedId : static_cast<unsigned>(getuid());
+    counting(3, 2, Image::RGB).save("shared.png");
+    chmod("shared.png", 0600);
+    const std::string acl = aclLettingWrite(saver == getuid() ? someoneElsesId : saver);
+    if (setxattr("shared.png", "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+        setxattr("shared.png", "user.origin", "lab 3", 5, 0) != 0) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no ACL or extended attribute: "
+                     << std::strerror(errno);
+    }
+    const std::string before = attributeOf("shared.png", "system.posix_acl_access") + " " + modeOf("shared.png") +
+                               " " + idsOf("shared.png");
+    const std::string outcome = asUnprivilegedUser(folder_, [] {
+        std::string text = saveOutcome(counting(2, 3, Image::GRAY), "shared.png");
+        if (filesHere().size() != 1) text += " (other files were left)";
+        return text;
+    });
+    EXPECT_EQ(outcome, saved);
+    EXPECT_EQ(attributeOf("shared.png", "system.posix_acl_access") + " " + modeOf("shared.png") + " " +
+                  idsOf("shared.png"),
+              before);
+    EXPECT_EQ(modeOf("shared.png"), "660");  // the group bits show the ACL's mask
+    EXPECT_EQ(attributeOf("shared.png", "user.origin"), "lab 3");
+}
+
+// While a save over a private file runs, what it writes aside is as private as the file, from the
+// first byte; a save killed half-way leaves only that. A program saves a picture that takes a
+// while to pack, again and again, and the test looks at what stands beside the file meanwhile.
+TEST_F(PngSave, WhatASaveWritesAsideIsNoMoreReadableThanTheFile) {
+    counting(3, 2, Image::RGB).save("private.png");
+    chmod("private.png", 0600);
+    Image slow = noise(600, 600, Image::RGB);
+    const pid_t saving = fork();
+    if (saving == 0) {
+        for (;;) slow.save("private.png");
+    }
+    ASSERT_GT(saving, 0);
+    // Each file beside it with its mode; one that went between the listing and the look is left out.
+    auto besideIt = [] {
+        std::string modes;
+        for (const std::string& name : filesHere()) {
+            const std::string mode = modeOf(name);
+            if (name != "private.png" && mode != "(none)") modes += name + " " + mode + " ";
+        }
+        return modes;
+    };
+    std::string seen;
+    const bool aside = eventually([&] { return !(seen = besideIt()).empty(); }, std::chrono::seconds(30));
+    kill(saving, SIGKILL);
+    waitpid(saving, nullptr, 0);
+    ASSERT_TRUE(aside) << "no file was seen beside the one saved";
+    EXPECT_EQ(seen, "private.png.saving-1 600 ");
+    const std::string left = besideIt();
+    EXPECT_TRUE(left.empty() || left == "private.png.saving-1 600 ") << left;
+    EXPECT_EQ(modeOf("private.png"), "600");
+}
+#endif
