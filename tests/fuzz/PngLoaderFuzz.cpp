@@ -16,11 +16,17 @@
 
 namespace {
 
-// One file per process, so that parallel fuzzing jobs never read each other's input.
-const std::string& inputFile() {
-    static const std::string path =
+// One file per process, so that parallel fuzzing jobs never read each other's input, removed
+// when the process ends.
+struct InputFile {
+    const std::string path =
         (std::filesystem::temp_directory_path() / ("stimora-fuzz-" + std::to_string(getpid()) + ".png")).string();
-    return path;
+    ~InputFile() { std::remove(path.c_str()); }
+};
+
+const std::string& inputFile() {
+    static const InputFile file;
+    return file.path;
 }
 
 uint32_t bigEndian(const uint8_t* at) {

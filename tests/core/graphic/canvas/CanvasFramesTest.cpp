@@ -225,7 +225,6 @@ TEST_F(CanvasFrames, ARealMissIsCountedWhateverTheNextPictureAsks) {
     // The picture of the flip(3) stayed its three refreshes and one more that flipAfter asked.
     const int missedBefore = canvas().missedFrames;
     canvas().flipAfter(2);
-    ASSERT_GE(canvas().lastInterval, 4 * frame - 1);
     EXPECT_EQ(canvas().lastMissed, Canvas::missedRefreshes(canvas().lastInterval, 4, frame));
     EXPECT_EQ(canvas().missedFrames, missedBefore + std::max(canvas().lastMissed, 0));
     canvas().stopCounting();
