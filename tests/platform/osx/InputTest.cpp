@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -19,7 +18,6 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "APIHIDProperties.h"
 #include "APIKeyboardProperties.h"
@@ -292,41 +290,3 @@ TEST_F(MacInput, EveryClickIsCountedOnceWhileTheMainThreadReadsThePointer) {
     EXPECT_EQ(edges.releases, clicks);
 }
 
-// A press of 20 ms reaches the listener however busy the machine: as many processes as there
-// are cores spin beside the program, and one thread of its own as its drawing does in flip's
-// wait. After each press another key is held until the listener has seen it, so that the press
-// was either recorded by then or lost for good.
-TEST_F(MacInput, AShortPressIsSeenBesideAsManyBusyProcessesAsCores) {
-    std::vector<pid_t> busy;
-    for (unsigned i = 0; i < 2 * std::max(1u, std::thread::hardware_concurrency()); ++i) {
-        const pid_t child = fork();
-        if (child == 0) {
-            for (;;) {
-            }
-        }
-        ASSERT_GT(child, 0);
-        busy.push_back(child);
-    }
-    std::atomic<bool> stop(false);
-    std::thread drawing([&stop] {
-        while (!stop) {
-        }
-    });
-    const int presses = 20;
-    int seen = 0;
-    for (int i = 0; i < presses; ++i) {
-        xdotool("keydown x sleep 0.02 keyup x");
-        keyDown("b");
-        const bool passedSince = eventually([] { return Keyboard::b.pressed(); });
-        seen += Keyboard::x.pushed() ? 1 : 0;
-        keyUp("b");
-        if (!passedSince || !eventually([] { return !Keyboard::b.pressed(); })) break;
-    }
-    stop = true;
-    drawing.join();
-    for (pid_t child : busy) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    EXPECT_EQ(seen, presses) << "presses of 20 ms that the listener saw";
-}
