@@ -289,4 +289,3 @@ TEST_F(MacInput, EveryClickIsCountedOnceWhileTheMainThreadReadsThePointer) {
     EXPECT_EQ(edges.pushes, clicks);
     EXPECT_EQ(edges.releases, clicks);
 }
-
