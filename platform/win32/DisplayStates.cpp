@@ -78,16 +78,29 @@ Ramp readRamp(const std::string& device) {
     return ramp;
 }
 
-// The display's own mode is the one in the registry. It is set as a mode rather than restored by
-// a null one, which Wine looks up under its lock of the displays, taking the lock of its record
-// of them inside it: a thread that refreshes its view of the displays at that moment (any that
-// asks for the screen's size may) takes the two in the other order, and both wait for ever.
-void switchToOwnMode() {
-    DEVMODEA own;
-    std::memset(&own, 0, sizeof own);
-    own.dmSize = sizeof own;
-    if (EnumDisplaySettingsA(nullptr, ENUM_REGISTRY_SETTINGS, &own)) {
-        ChangeDisplaySettingsA(&own, 0);
+// The mode the display shows; a record without fields when it cannot be read.
+DEVMODEA readMode() {
+    DEVMODEA mode;
+    std::memset(&mode, 0, sizeof mode);
+    mode.dmSize = sizeof mode;
+    if (!EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) mode.dmFields = 0;
+    return mode;
+}
+
+// The display's own mode is the one it showed before the first canvas switched it, not the one in
+// the registry: the two differ once a program has switched the mode without writing it there, and
+// under Wine the registry's record is rewritten now and then with whatever mode shows at that
+// moment (its desktop process, reading the displays anew after a switch while the switching
+// program does too, loses its record of them and writes down the mode it finds). Only an own mode
+// that could not be read falls back on the registry's.
+// It is set as a mode rather than restored by a null one, which Wine looks up under its lock of
+// the displays, taking the lock of its record of them inside it: a thread that refreshes its view
+// of the displays at that moment (any that asks for the screen's size may) takes the two in the
+// other order, and both wait for ever.
+void switchToOwnMode(const DEVMODEA& own) {
+    DEVMODEA mode = own;
+    if (mode.dmFields != 0 || EnumDisplaySettingsA(nullptr, ENUM_REGISTRY_SETTINGS, &mode)) {
+        ChangeDisplaySettingsA(&mode, 0);
     } else {
         ChangeDisplaySettingsA(nullptr, 0);
     }
@@ -134,7 +147,8 @@ void releaseRamp(const std::string& device, const void* canvas) {
 bool switchMode(const void* canvas, DEVMODEA& mode) {
     ChangingDisplays changing;
     if (ending()) return false;
-    return recordAndChange(modes, primaryDisplay, canvas, mode, DEVMODEA(), [&] {
+    const DEVMODEA own = modes.overridden(primaryDisplay) ? DEVMODEA() : readMode();
+    return recordAndChange(modes, primaryDisplay, canvas, mode, own, [&] {
         return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
     });
 }
@@ -145,7 +159,7 @@ void releaseMode(const void* canvas) {
     auto change = modes.take(primaryDisplay, canvas);
     if (!change.needed) return;
     if (change.toOwn) {
-        switchToOwnMode();
+        switchToOwnMode(change.state);
     } else {
         ChangeDisplaySettingsA(&change.state, CDS_FULLSCREEN);
     }
@@ -164,7 +178,7 @@ void restoreAtEnd() {
     }
     if (first) {
         ramps.forEachOwn([](const std::string& device, const Ramp& own) { writeRamp(device, own.entries); });
-        if (modes.overridden(primaryDisplay)) switchToOwnMode();
+        modes.forEachOwn([](int, const DEVMODEA& own) { switchToOwnMode(own); });
         restored = true;
     } else if (restoringThread != self) {
         const DWORD start = GetTickCount();

@@ -29,8 +29,9 @@ bool loadRamp(const std::string& device, const void* canvas, const WORD* ramp);
 // The canvas lets go of the display's ramp.
 void releaseRamp(const std::string& device, const void* canvas);
 
-// Switches the primary display to the canvas's mode; false when the display refuses it, or the
-// program is ending, and then nothing changes.
+// Switches the primary display to the canvas's mode, the mode it shows kept first when no canvas
+// holds it; false when the display refuses it, or the program is ending, and then nothing
+// changes.
 bool switchMode(const void* canvas, DEVMODEA& mode);
 // The canvas lets go of the primary display's mode.
 void releaseMode(const void* canvas);

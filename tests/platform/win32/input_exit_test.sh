@@ -6,10 +6,12 @@
 # (0); a crash ends it with the fault's own status, a failed assertion and abort with abort's,
 # and the C runtime's exit, a canvas never deleted among it, with the status the program gave.
 # A crash on another thread while the canvas opens and loads its ramp gives back whatever of the
-# two was done, and lets nothing more be done. Run on a screen that takes ramps and modes,
-# starting at 1024 x 768 with a linear ramp.
+# two was done, and lets nothing more be done. The mode given back is the one the display showed
+# before the canvas, whatever mode the registry holds. Run on a screen that takes ramps and modes,
+# starting at 1024 x 768 with a linear ramp; REGISTRY_MODE is the program that sets the registry's.
 set -u
 probe="$1"
+registry_mode="$2"
 source "$(dirname "$0")/../../support/script_test.sh"
 display_state="$(dirname "$0")/../../support/display_state.py"
 out="$(mktemp)"
@@ -69,6 +71,17 @@ done
 run_with_keys assert ""
 expect_match "assert: its text on standard error" 'Assertion failed: what != "assert"' "$(tr -d '\r' <"$err")"
 expect_run assert 3
+
+# The registry holding a mode other than the display's, as it does once a program has switched
+# the mode without writing it there (and, under Wine, now and then after a program's switch): the
+# display still gets back the mode it showed, when the canvas is deleted and when the program
+# crashes.
+expect_eq "the registry holding another mode" 640x480 "$(wine "$registry_mode" 640x480 | tr -d '\r')"
+run_with_keys "" Escape
+expect_run "Esc, the registry holding another mode" 0
+run_with_keys crash ""
+expect_run "crash, the registry holding another mode" 5
+expect_eq "the registry given its mode back" 1024x768 "$(wine "$registry_mode" 1024x768 | tr -d '\r')"
 
 # The crash comes just after the display has switched mode, the switch perhaps not returned yet,
 # or just before the ramp is loaded. A change recorded only once it is made, or one made while
