@@ -207,8 +207,8 @@ TEST_F(CanvasFrames, EachIntervalIsJudgedAgainstThePicturesOwnFrames) {
     canvas().stopCounting();
 }
 
-// A picture promised one refresh that stays for three is two misses, whatever the next picture
-// asks for; and flipAfter's addition belongs to the picture that it lengthens.
+// A picture promised one refresh that stays for more than two is a miss at least, whatever the
+// next picture asks for; and flipAfter's addition belongs to the picture that it lengthens.
 TEST_F(CanvasFrames, ARealMissIsCountedWhateverTheNextPictureAsks) {
     const double frame = canvas().frameDuration;
     canvas().resetCounters();
