@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <set>
 #include <mutex>
+#include <set>
 
 namespace {
 
