@@ -164,10 +164,9 @@ public:
     void hideFPS();
     int getLastMissed() const;
     static int missedRefreshes(double interval, int frames, double frameDuration);
-    // Times a few swaps and takes back the platform's vertical-sync claim when they do not wait
-    // for the refresh.
+    // Times swaps and takes back the platform's vertical-sync claim when they do not wait for the
+    // refresh.
     void measureSwapTie();
-    static bool swapsTiedToRefresh(std::vector<double> intervals, double frameDuration);
 
     // Primitives beyond the Drawable interface.
     void pix(int count, const double* x, const double* y, const Color* colors);

@@ -18,6 +18,9 @@ public:
 
     virtual void flip() = 0;
     virtual void waitRefresh() = 0;
+    // The refresh rate of the display the canvas stands on now, in Hz; 0 where the display does
+    // not tell. A full-screen canvas stands in the mode it opened.
+    virtual double displayRefreshRate() const { return refreshRate; }
     // Makes this canvas's context current where another (or none) is.
     void makeCurrent();
 
@@ -90,6 +93,7 @@ public:
 
     void flip() override;
     void waitRefresh() override;
+    double displayRefreshRate() const override;
 
     void closeWindow();
 
@@ -101,7 +105,8 @@ private:
 
     struct WindowNative;
     WindowNative* windowNative;  // owned
-    int globalTop;  // the window's first row, in global coordinates
+    int globalLeft;  // the window's first column and first row, in global coordinates
+    int globalTop;
 };
 
 }  // namespace Stimora

@@ -35,13 +35,13 @@ void throwContextFailure() {
 }  // namespace
 
 APICanvasPropertiesWindow::APICanvasPropertiesWindow(int width, int height, const Display& display)
-    : windowNative(new WindowNative), globalTop(0) {
+    : windowNative(new WindowNative), globalLeft(0), globalTop(0) {
     openWindow(static_cast<int>(display.area.getLeft() + 10), static_cast<int>(display.area.getTop() + 10), width,
                height);
 }
 
 APICanvasPropertiesWindow::APICanvasPropertiesWindow(int left, int top, int width, int height)
-    : windowNative(new WindowNative), globalTop(0) {
+    : windowNative(new WindowNative), globalLeft(0), globalTop(0) {
     openWindow(left, top, width, height);
 }
 
@@ -53,6 +53,7 @@ APICanvasPropertiesWindow::~APICanvasPropertiesWindow() {
 // A failure part-way gives back the window and the context already made, so that a canvas that
 // could not open leaves nothing on the screen.
 void APICanvasPropertiesWindow::openWindow(int left, int top, int width, int height) {
+    globalLeft = left;
     globalTop = top;
     this->width = width;
     this->height = height;
@@ -130,6 +131,23 @@ void APICanvasPropertiesWindow::closeWindow() {
 }
 
 void APICanvasPropertiesWindow::flip() { aglSwapBuffers(windowNative->context); }
+
+// The display that holds the window's centre, in the mode it shows now: a window takes its
+// depth and rate from the main display, which need not be the one it is on.
+double APICanvasPropertiesWindow::displayRefreshRate() const {
+    const double x = globalLeft + width / 2.0, y = globalTop + height / 2.0;
+    CGDirectDisplayID displays[16];
+    uint32_t count = 0;
+    if (CGGetActiveDisplayList(16, displays, &count) != kCGErrorSuccess) return 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const CGRect bounds = CGDisplayBounds(displays[i]);
+        if (x >= bounds.origin.x && x < bounds.origin.x + bounds.size.width && y >= bounds.origin.y &&
+            y < bounds.origin.y + bounds.size.height) {
+            return refreshRateOf(CGDisplayCurrentMode(displays[i]));
+        }
+    }
+    return 0;
+}
 
 // Only the window's own rows need the beam away from them; rows above the display are none.
 void APICanvasPropertiesWindow::waitRefresh() {

@@ -33,6 +33,9 @@ public:
     APICanvasProperties& operator=(const APICanvasProperties&) = delete;
 
     void flip();
+    // The refresh rate of the display the window stands on now, in Hz; 0 or 1 where the display
+    // does not tell.
+    double displayRefreshRate() const;
     void closeCanvas();
     // Makes this canvas's context current where another (or none) is.
     void makeCurrent();

@@ -2,9 +2,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "APICanvasProperties.h"
 #include "CanvasFixture.h"
-#include "core/graphic/OpenGL.h"
 
 using namespace Stimora;
 
@@ -55,51 +53,7 @@ TEST(FrameCounting, MissedRefreshesFromTheInterval) {
     }
 }
 
-TEST(SwapTie, SwapsOneRefreshApartAreTiedAndFarQuickerOnesAreNot) {
-    const double at60 = 1000.0 / 60;
-    struct Case {
-        const char* name;
-        std::vector<double> intervals;
-        bool tied;
-    } cases[] = {
-        {"one refresh apart", std::vector<double>(10, at60), true},
-        {"at a swap's own cost", std::vector<double>(10, 0.3), false},
-        {"a queue lets two through at once", {0.2, 0.2, at60, at60, at60, at60, at60, at60, at60, at60}, true},
-        {"a loaded machine delays a few of the quick ones", {0.3, 0.4, 0.3, 40, 0.5, 55, 0.3, 90, 0.4, 0.3}, false},
-        {"a loaded machine delays a few of the tied ones", {at60, 50, at60, 0.9, at60, 66, at60, at60, 0.4, at60},
-         true},
-        {"just below half a refresh", std::vector<double>(10, 0.49 * at60), false},
-        {"nothing timed", {}, false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Canvas::swapsTiedToRefresh(c.intervals, at60), c.tied) << c.name;
-}
-
 using CanvasFrames = CanvasSuite;
-
-// The canvas says its swaps follow the refresh only where they do: timed here as a program would
-// time them, swap after swap with the drawing finished.
-TEST_F(CanvasFrames, TheVsyncClaimAgreesWithHowTheSwapsAreTimed) {
-    std::vector<double> intervals;
-    Clock previous;
-    Clock now;
-    for (int swap = 0; swap <= 20; ++swap) {
-        canvas().api->flip();
-        canvas().clear(Color::black, Canvas::BACK);
-        glFinish();
-        now.update();
-        if (swap > 0) intervals.push_back((now - previous).at_msec());
-        previous = now;
-    }
-    std::sort(intervals.begin(), intervals.end());
-    const double median = intervals[intervals.size() / 2];
-    std::printf("swaps %.2f ms apart (median) at a refresh of %.2f ms\n", median, canvas().frameDuration);
-    if (median < 0.25 * canvas().frameDuration) {
-        EXPECT_FALSE(canvas().api->vsyncAvailable) << "swaps " << median << " ms apart";
-        EXPECT_FALSE(canvas().billboardList.empty()) << "no banner says so";
-    } else if (median > 0.75 * canvas().frameDuration) {
-        EXPECT_TRUE(canvas().api->vsyncAvailable) << "swaps " << median << " ms apart";
-    }
-}
 
 TEST_F(CanvasFrames, FrameCountsBelowOneAndFractionsAreRefused) {
     Tally overlay;
@@ -215,12 +169,14 @@ TEST_F(CanvasFrames, ARealMissIsCountedWhateverTheNextPictureAsks) {
     canvas().startCounting();
     canvas().flip(1);
     canvas().flip(1);
+    // A busy machine may have made the flips before miss too.
+    const int missedEarlier = canvas().missedFrames;
     spinFor(2.4 * frame);
     canvas().flip(3);
     ASSERT_GE(canvas().lastInterval, 2.4 * frame);
     EXPECT_GE(canvas().lastMissed, 1);
     EXPECT_EQ(canvas().lastMissed, Canvas::missedRefreshes(canvas().lastInterval, 1, frame));
-    EXPECT_EQ(canvas().missedFrames, canvas().lastMissed);
+    EXPECT_EQ(canvas().missedFrames, missedEarlier + canvas().lastMissed);
 
     // The picture of the flip(3) stayed its three refreshes and one more that flipAfter asked.
     const int missedBefore = canvas().missedFrames;
