@@ -112,7 +112,7 @@ OSStatus MPCreateTask(TaskProc entryPoint, void* parameter, ByteCount stackSize,
 
 OSStatus MPSetTaskWeight(MPTaskID task, MPTaskWeight) {
     std::lock_guard<std::mutex> hold(tasks().lock);
-    return tasks().running.count(task) ? noErr : kMPInvalidIDErr;
+    return tasks().running.count(task) ? OSStatus(noErr) : OSStatus(kMPInvalidIDErr);
 }
 
 }  // extern "C"

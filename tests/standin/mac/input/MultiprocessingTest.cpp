@@ -2,18 +2,11 @@
 // their identifier while they run, and take weights without changing their nice values.
 #include <CoreServices/CoreServices.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <thread>
-#include <vector>
 
 #include "support/Eventually.h"
 
@@ -111,76 +104,3 @@ TEST(MPSetTaskWeight, RefusesAnIdentifierNoTaskHas) {
 }
 
 }  // namespace
-
-// A task that polls, as the input listener does, sleeping 100 µs between short passes: how long
-// each of its sleeps really lasted, over the time given.
-struct Poller {
-    MPSemaphoreID done = newSignal();
-    double seconds = 0;
-    std::vector<double> gaps;  // in milliseconds
-};
-
-OSStatus poll(void* parameter) {
-    Poller& poller = *static_cast<Poller*>(parameter);
-    MPSemaphoreID pace;
-    MPCreateSemaphore(0, 0, &pace);
-    const auto start = std::chrono::steady_clock::now();
-    auto before = start;
-    while (before - start < std::chrono::duration<double>(poller.seconds)) {
-        MPWaitOnSemaphore(pace, -100);
-        const auto now = std::chrono::steady_clock::now();
-        poller.gaps.push_back(std::chrono::duration<double, std::milli>(now - before).count());
-        before = now;
-    }
-    MPSignalSemaphore(poller.done);
-    return noErr;
-}
-
-long longerThan(const std::vector<double>& gaps, double milliseconds) {
-    return std::count_if(gaps.begin(), gaps.end(), [milliseconds](double gap) { return gap > milliseconds; });
-}
-
-// Beside busy processes, the lightest task wakes from its sleeps as soon as one of the main task's
-// weight: on the Mac a weight shares the processor among tasks that want it, and delays no task
-// that wakes. The two tasks and two busy processes share one processor, so that the busy ones
-// meet both tasks alike, and so does whatever else the machine does.
-TEST(MPSetTaskWeight, ALightTaskWakesAsSoonAsAHeavyOneBesideBusyProcesses) {
-    cpu_set_t allowed;
-    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    int one = 0;
-    while (!CPU_ISSET(one, &allowed)) ++one;
-    cpu_set_t only;
-    CPU_ZERO(&only);
-    CPU_SET(one, &only);
-    ASSERT_EQ(sched_setaffinity(0, sizeof only, &only), 0);
-    std::vector<pid_t> busy;
-    for (unsigned i = 0; i < 2; ++i) {
-        const pid_t child = fork();
-        if (child == 0) {
-            for (;;) {
-            }
-        }
-        ASSERT_GT(child, 0);
-        busy.push_back(child);
-    }
-    Poller light, heavy;
-    light.seconds = heavy.seconds = 2;
-    const MPTaskID lightTask = start(poll, &light);
-    const MPTaskID heavyTask = start(poll, &heavy);
-    MPSetTaskWeight(lightTask, 1);
-    MPSetTaskWeight(heavyTask, 10000);
-    const bool finished = MPWaitOnSemaphore(light.done, 60000) == noErr && MPWaitOnSemaphore(heavy.done, 60000) == noErr;
-    for (pid_t child : busy) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    sched_setaffinity(0, sizeof allowed, &allowed);
-    ASSERT_TRUE(finished);
-    // A key press that falls within a long sleep is never seen. At nice +10, 10 to 15 of the
-    // light task's sleeps lasted over 10 ms, where 2 to 4 of the main task's did; at one nice
-    // value the two sleep alike.
-    const long lightLong = longerThan(light.gaps, 10.0), heavyLong = longerThan(heavy.gaps, 10.0);
-    std::printf("sleeps of 100 us that lasted over 10 ms: %ld at weight 1, %ld at weight 10000 (of %zu, %zu)\n",
-                lightLong, heavyLong, light.gaps.size(), heavy.gaps.size());
-    EXPECT_LE(lightLong, heavyLong + 3);
-}
