@@ -12,7 +12,7 @@ export HOME="$work"
 options=()
 [ "$platform" == win32 ] && options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake")
 if ! cmake -S "$root/tests/consumer" -B "$work/build" -DSTIMORA_ROOT="$root" "${options[@]}" >"$work/log" 2>&1 \
-   || ! cmake --build "$work/build" -j 4 >>"$work/log" 2>&1; then
+   || ! cmake --build "$work/build" -j "$(nproc)" >>"$work/log" 2>&1; then
   cat "$work/log" >&2
   fail "the user's project did not build"
   finish
