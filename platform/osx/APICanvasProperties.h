@@ -18,6 +18,11 @@ public:
 
     virtual void flip() = 0;
     virtual void waitRefresh() = 0;
+    // Ends with the framework's error when the display no longer shows the mode this full-screen
+    // canvas switched it to (another program or the system switched it since), before the next
+    // picture is drawn for the wrong mode. A mode that came back in the meantime is no change. A
+    // window leaves the display's mode alone, and has nothing to check.
+    virtual void checkDisplayMode() {}
     // Makes this canvas's context current where another (or none) is.
     void makeCurrent();
 
@@ -66,6 +71,7 @@ public:
 
     void flip() override;
     void waitRefresh() override;
+    void checkDisplayMode() override;
 
     void destroyCanvasInstance();
 

@@ -24,6 +24,7 @@ HWND windowBeingClosed = nullptr;
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY && window == windowBeingClosed) return 0;
+    if (message == WM_DISPLAYCHANGE) APICanvasProperties::noteDisplayChange();
     if (message == WM_CLOSE || message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -157,6 +158,7 @@ void APICanvasProperties::openFullscreenWindow() {
     refreshRate = static_cast<double>(static_cast<unsigned>(mode.dmDisplayFrequency));
     ShowCursor(FALSE);
     modeSwitched = true;
+    rememberShownMode();
 
     native->hwnd = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_TOPMOST, windowClass.lpszClassName, windowTitle,
                                    WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),

@@ -22,6 +22,9 @@ const int primaryDisplay = 0;
 
 DisplayOverrides<std::string, Ramp> ramps;
 DisplayOverrides<int, DEVMODEA> modes;
+// The canvas whose mode the records give the primary display, for the canvases to read at every
+// flip without the lock.
+std::atomic<const void*> modeHolder{nullptr};
 
 // How long the end of the program waits for a change under way on another thread, or for the
 // displays that another thread gives back: a thread stuck inside the system cannot keep the
@@ -148,15 +151,18 @@ bool switchMode(const void* canvas, DEVMODEA& mode) {
     ChangingDisplays changing;
     if (ending()) return false;
     const DEVMODEA own = modes.overridden(primaryDisplay) ? DEVMODEA() : readMode();
-    return recordAndChange(modes, primaryDisplay, canvas, mode, own, [&] {
+    const bool switched = recordAndChange(modes, primaryDisplay, canvas, mode, own, [&] {
         return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
     });
+    modeHolder = modes.holder(primaryDisplay);
+    return switched;
 }
 
 void releaseMode(const void* canvas) {
     ChangingDisplays changing;
     if (ending()) return;
     auto change = modes.take(primaryDisplay, canvas);
+    modeHolder = modes.holder(primaryDisplay);
     if (!change.needed) return;
     if (change.toOwn) {
         switchToOwnMode(change.state);
@@ -164,6 +170,8 @@ void releaseMode(const void* canvas) {
         ChangeDisplaySettingsA(&change.state, CDS_FULLSCREEN);
     }
 }
+
+bool showsModeOf(const void* canvas) { return modeHolder == canvas; }
 
 // Once the first thread here holds the end, the records change no more, and it reads them
 // without the lock: the other threads may go on, and those that handle the displays' system

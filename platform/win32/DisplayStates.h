@@ -35,6 +35,9 @@ void releaseRamp(const std::string& device, const void* canvas);
 bool switchMode(const void* canvas, DEVMODEA& mode);
 // The canvas lets go of the primary display's mode.
 void releaseMode(const void* canvas);
+// Whether the primary display is to show the canvas's mode: it switched the display, and no
+// canvas has switched it since. Read at every flip, without waiting for a change under way.
+bool showsModeOf(const void* canvas);
 
 // Every display back to its own ramp and mode, and standard output and error flushed, for a
 // program that is ending with canvases open. A change under way on another thread is waited
