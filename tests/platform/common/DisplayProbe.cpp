@@ -3,6 +3,8 @@
 // frame after frame. Its first argument says what then:
 // - "changed": it flips until the canvas ends with an error, which it prints ("ended: " and the
 //   error's text) once the canvas is gone;
+// - "depth" (Windows): as "changed", once it has itself switched the display to 16 bits in the
+//   canvas's size, by a call of its own to the system;
 // - "paused FILE": after a few frames it says "paused" and stops flipping until FILE exists, then
 //   flips 30 frames more and says "flipped on", or how the canvas ended;
 // - "forever": it flips until it is killed;
@@ -24,6 +26,8 @@
 #include "stimora.h"
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include "APIApplicationProperties.h"
 static std::vector<std::string> arguments() {
     std::istringstream line(Stimora::APIApplicationProperties::startupinfo.commandLine);
@@ -77,6 +81,17 @@ bool run(Stimora::Canvas& canvas, const std::vector<std::string>& how) {
         say("flipped on");
         return false;
     }
+#ifdef _WIN32
+    if (what == "depth") {
+        DEVMODEA mode = {};
+        mode.dmSize = sizeof mode;
+        mode.dmPelsWidth = 800;
+        mode.dmPelsHeight = 600;
+        mode.dmBitsPerPel = 16;
+        mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+        ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
+    }
+#endif
     if (what == "exit" || what == "abort" || what == "crash" || what == "leak") {
         waitFor(file);
         if (what == "exit") std::exit(2);

@@ -30,8 +30,8 @@ output="$(xrandr | sed -n 's/^\([^ ]*\) connected.*/\1/p' | head -n 1)"
 
 show() { python3 "$display_state" show; }
 
-# start_probe NAME ARGS...: the probe running, drawing, in its 800 x 600 with the 2.2 ramp.
-start_probe() {
+# launch_probe NAME ARGS...: the probe running, its first frame shown.
+launch_probe() {
   local name="$1"
   shift
   run_probe "$@" >"$work/out" 2>"$work/err" &
@@ -40,7 +40,12 @@ start_probe() {
     fail "$name: no frame shown; $(cat "$work/out" "$work/err")"
     return 1
   fi
-  expect_match "$name: the display while drawing" "^800x600 .*$ramp=0\.7[0-9]+" "$(show)"
+}
+
+# start_probe NAME ARGS...: the probe running, drawing, in its 800 x 600 with the 2.2 ramp.
+start_probe() {
+  launch_probe "$@" || return 1
+  expect_match "$1: the display while drawing" "^800x600 .*$ramp=0\.7[0-9]+" "$(show)"
 }
 
 # wait_for_text TEXT SECONDS: the probe has said TEXT (and not ended before it).
@@ -70,6 +75,14 @@ if start_probe "switched" changed; then
   end_probe "switched"
   expect_match "switched: what the canvas said" \
     '^ended: .*\[API ERROR\] .*800 x 600.*640 x 480' "$(tr -d '\r' <"$work/out" | grep ended)"
+fi
+
+# Windows: the depth switched in the canvas's size, which only the system's announcement of the
+# change tells of, by the program itself as soon as it draws.
+if [ "$STIMORA_PLATFORM" == win32 ] && launch_probe "depth switched" depth; then
+  end_probe "depth switched"
+  expect_match "depth switched: what the canvas said" \
+    '^ended: .*\[API ERROR\] .*800 x 600 at 32 bits.*800 x 600 at 16 bits' "$(tr -d '\r' <"$work/out" | grep ended)"
 fi
 
 # Its output switched off: the canvas says so, and the output comes back on in its own mode.
