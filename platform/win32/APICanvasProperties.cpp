@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "APIApplicationProperties.h"
+#include "DisplayRamps.h"
 #include "DisplayStates.h"
 #include "EndHandlers.h"
 #include "core/ApplicationInterfaces/Exception.h"
@@ -213,7 +214,7 @@ void APICanvasProperties::createGLContext(int colorDepth) {
 void APICanvasProperties::finishOpening() {
     opened = true;
     gammaMode = 0;
-    native->displayDevice = DisplayStates::deviceOf(native->hwnd);
+    native->displayDevice = DisplayRamps::deviceOf(native->hwnd);
     discardOneMessage();
     ShowWindow(native->hwnd, APIApplicationProperties::startupinfo.showCommand);
 }
