@@ -34,8 +34,8 @@ public:
     const HeldMode* mode(const std::string& server, CGDirectDisplayID display) const;
     const HeldRamp* ramp(const std::string& server, CGDirectDisplayID display) const;
 
-    // Each change as a line of text, and the record changed by such a line; a line that is not
-    // whole, as the last one of a process that died writing it, changes nothing.
+    // Each change as a line of text, and the record changed by such a line; a line that cannot be
+    // read changes nothing.
     static std::string holding(const HeldMode& held);
     static std::string holding(const HeldRamp& held);
     static std::string givenBackMode(const std::string& server, CGDirectDisplayID display);

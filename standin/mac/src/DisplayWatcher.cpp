@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -10,7 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -106,15 +107,39 @@ void giveRampBack(Display* x, const HeldRamp& held) {
 
 int keepGoingAfterErrors(Display*, XErrorEvent*) { return 0; }
 
-void giveBack(const DisplayRecord& record) {
-    std::set<std::string> servers;
-    for (const HeldMode& held : record.modes) servers.insert(held.server);
-    for (const HeldRamp& held : record.ramps) servers.insert(held.server);
+// A server that ends while its displays are given back has taken them with it.
+int endQuietly(Display*) { _exit(0); }
+
+// The watcher's own connection to each X server that the program changed displays of, opened
+// when it first hears of one: a display number may be taken by another server once the
+// program's has ended, and only a connection made while the program ran reaches the server that
+// the program changed.
+using Connections = std::map<std::string, Display*>;
+
+void connectTo(const DisplayRecord& record, Connections& connections) {
+    auto connect = [&](const std::string& server) {
+        if (!connections.count(server)) connections[server] = XOpenDisplay(server.c_str());
+    };
+    for (const HeldMode& held : record.modes) connect(held.server);
+    for (const HeldRamp& held : record.ramps) connect(held.server);
+}
+
+// Whether the server at the other end is still there: a server that has ended closed the
+// connection.
+bool stillThere(Display* x) {
+    struct pollfd connection = {ConnectionNumber(x), POLLIN, 0};
+    if (poll(&connection, 1, 0) <= 0) return true;
+    char byte;
+    return (connection.revents & (POLLHUP | POLLERR)) == 0 && recv(connection.fd, &byte, 1, MSG_PEEK) > 0;
+}
+
+void giveBack(const DisplayRecord& record, const Connections& connections) {
     XSetErrorHandler(keepGoingAfterErrors);  // an error outside a trap must not end the watcher
-    for (const std::string& server : servers) {
-        // A server that no longer answers has ended, and its displays with it.
-        Display* x = XOpenDisplay(server.c_str());
-        if (!x) continue;
+    XSetIOErrorHandler(endQuietly);
+    for (const auto& connection : connections) {
+        const std::string& server = connection.first;
+        Display* x = connection.second;
+        if (!x || !stillThere(x)) continue;  // ended, displays and all
         const ScreenSize* ownScreen = nullptr;
         for (const HeldMode& held : record.modes) {
             if (held.server != server) continue;
@@ -129,9 +154,11 @@ void giveBack(const DisplayRecord& record) {
     }
 }
 
-// Reads the program's record until the program is gone, then gives back what it holds.
+// Reads the program's record until the program is gone, then gives back what it holds. A last
+// line without its end, from a program that died writing it, is not read.
 [[noreturn]] void watch(int descriptor) {
     DisplayRecord record;
+    Connections connections;
     std::string pending;
     char buffer[4096];
     for (;;) {
@@ -142,8 +169,9 @@ void giveBack(const DisplayRecord& record) {
         for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             record.apply(pending.substr(0, end));
         }
+        connectTo(record, connections);
     }
-    giveBack(record);
+    giveBack(record, connections);
     std::fflush(stderr);
     _exit(0);
 }
