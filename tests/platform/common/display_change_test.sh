@@ -57,17 +57,22 @@ wait_for_text() {
   done
 }
 
+own="^1024x768 vidmode=0\.50[0-9] crtc=0\.50[0-9] screen=1024x768$"
+
 # end_probe NAME: the probe has ended (within 20 s) with status 0, and the display has its own
-# mode and ramp again.
+# mode, size and ramp again: what the Mac build's program left, its display watcher gives back
+# a moment after it has gone, as the Mac's window server does.
 end_probe() {
   wait_exit "$probe_pid" 20
   expect_eq "$1: exit status" 0 "$?"
   probe_pid=""
-  expect_match "$1: the display afterwards" "^1024x768 vidmode=0\.50[0-9] crtc=0\.50[0-9] screen=1024x768$" "$(show)"
+  local deadline=$((SECONDS + 10))
+  until [[ "$(show)" =~ $own ]] || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
+  expect_match "$1: the display afterwards" "$own" "$(show)"
   python3 "$display_state" reset
 }
 
-expect_match "the display before" "^1024x768 vidmode=0\.50[0-9] crtc=0\.50[0-9] screen=1024x768$" "$(show)"
+expect_match "the display before" "$own" "$(show)"
 
 # Switched to a smaller mode: the screen shrinks with it, and the canvas's next flip says so.
 if start_probe "switched" changed; then

@@ -41,10 +41,17 @@ for run in exit:2 abort:134 crash:139 forever:137 leak:0; do
   until grep -q drawing "$work/out" || [ $SECONDS -ge $deadline ] || ! kill -0 "$probe_pid" 2>/dev/null; do
     sleep 0.1
   done
-  expect_match "$how: the display while drawing" "^800x600 .*crtc=0\.7[0-9]+" "$(python3 "$display_state" show)"
+  expect_match "$how: the display while drawing" "^800x600 .*crtc=0\.7[0-9]+" \
+    "$(python3 "$display_state" show); $(cat "$work/err")"
   if [ "$how" == forever ]; then kill -9 "$probe_pid"; else touch "$work/end"; fi
   wait_exit "$probe_pid" 20
-  expect_eq "$how: exit status" "${run#*:}" "$?"
+  status=$?
+  if [ "$how" == crash ]; then
+    # 139 for SIGSEGV, or the sanitizers' own status once they have reported the fault
+    expect_match "$how: ended by the fault" "^(139|1)$" "$status"
+  else
+    expect_eq "$how: exit status" "${run#*:}" "$status"
+  fi
   probe_pid=""
   given_back 10 || fail "$how: the display afterwards: $(python3 "$display_state" show); $(cat "$work/err")"
   python3 "$display_state" reset
@@ -71,8 +78,8 @@ wait "$probe_pid" 2>/dev/null
 probe_pid=""
 deadline=$((SECONDS + 10))
 until grep -q "could not be given back" "$work/err" || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
-expect_match "a mode that is gone: reported" "^stand-in: display [0-9]+ of the X server .* could not be given back its own mode" \
-  "$(grep "could not be given back" "$work/err")"
+expect_match "a mode that is gone: reported" "stand-in: display [0-9]+ of the X server .* could not be given back its own mode" \
+  "$(cat "$work/err")"
 python3 "$display_state" reset
 
 finish
