@@ -30,17 +30,22 @@ given_back() {
   done
 }
 
+# start_probe ARGS...: the probe running, its first frame shown (or ended before it).
+start_probe() {
+  rm -f "$work/end"
+  "$probe" "$@" >"$work/out" 2>"$work/err" &
+  probe_pid=$!
+  local deadline=$((SECONDS + 60))
+  until grep -q drawing "$work/out" || [ $SECONDS -ge $deadline ] || ! kill -0 "$probe_pid" 2>/dev/null; do
+    sleep 0.1
+  done
+}
+
 expect_match "the display before" "$own" "$(python3 "$display_state" show)"
 
 for run in exit:2 abort:134 crash:139 forever:137 leak:0; do
   how="${run%:*}"
-  rm -f "$work/end"
-  "$probe" "$how" "$work/end" >"$work/out" 2>"$work/err" &
-  probe_pid=$!
-  deadline=$((SECONDS + 60))
-  until grep -q drawing "$work/out" || [ $SECONDS -ge $deadline ] || ! kill -0 "$probe_pid" 2>/dev/null; do
-    sleep 0.1
-  done
+  start_probe "$how" "$work/end"
   expect_match "$how: the display while drawing" "^800x600 .*crtc=0\.7[0-9]+" \
     "$(python3 "$display_state" show); $(cat "$work/err")"
   if [ "$how" == forever ]; then kill -9 "$probe_pid"; else touch "$work/end"; fi
@@ -65,12 +70,7 @@ xrandr --rmmode own_1024x768 2>/dev/null
 xrandr --newmode own_1024x768 64.00 1024 1048 1184 1344 768 771 777 806 -hsync -vsync
 xrandr --addmode "$output" own_1024x768
 xrandr --output "$output" --mode own_1024x768
-"$probe" forever >"$work/out" 2>"$work/err" &
-probe_pid=$!
-deadline=$((SECONDS + 60))
-until grep -q drawing "$work/out" || [ $SECONDS -ge $deadline ] || ! kill -0 "$probe_pid" 2>/dev/null; do
-  sleep 0.1
-done
+start_probe forever
 xrandr --delmode "$output" own_1024x768
 xrandr --rmmode own_1024x768
 kill -9 "$probe_pid"
