@@ -2,9 +2,9 @@
 // program or the system switches the display under it, its next flip ends with an error rather
 // than drawing pictures that the display cuts, shrinks or shows at another rate.
 #include <atomic>
-#include <cstring>
 
 #include "APICanvasPropertiesNative.h"
+#include "DisplayModeSetting.h"
 #include "DisplayStates.h"
 
 namespace Stimora {
@@ -17,10 +17,8 @@ std::atomic<unsigned> announcedChanges{0};
 
 // The primary display's mode as the system reports it; all 0 where it cannot be read.
 ShownMode currentModeSetting() {
-    DEVMODEA mode;
-    std::memset(&mode, 0, sizeof mode);
-    mode.dmSize = sizeof mode;
-    if (!EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return ShownMode();
+    const DEVMODEA mode = DisplayModeSetting::current();
+    if (mode.dmFields == 0) return ShownMode();
     return ShownMode{static_cast<int>(mode.dmPelsWidth), static_cast<int>(mode.dmPelsHeight),
                      static_cast<int>(mode.dmBitsPerPel), static_cast<double>(mode.dmDisplayFrequency)};
 }

@@ -16,11 +16,8 @@ public:
     DisplayChangeLock(const DisplayChangeLock&) = delete;
     DisplayChangeLock& operator=(const DisplayChangeLock&) = delete;
 
-    // False when the limit passed first.
-    bool held() const { return held_; }
-
 private:
-    bool held_;
+    bool held_;  // false when the limit passed first
 };
 
 }  // namespace Stimora

@@ -107,6 +107,8 @@ void installOnce() {
     // screen for ever.
     _set_error_mode(_OUT_TO_STDERR);
     abortHandlerBefore = std::signal(SIGABRT, endAfterAbort);
+    // The C++ runtime's own terminate handler, which would abort, is no handler of the program's:
+    // this one ends in its place.
     const std::terminate_handler runtimeDefault = __gnu_cxx::__verbose_terminate_handler;
     terminateBefore = std::set_terminate(endAfterTerminate);
     if (terminateBefore == runtimeDefault) terminateBefore = nullptr;
