@@ -30,10 +30,12 @@ output="$(xrandr | sed -n 's/^\([^ ]*\) connected.*/\1/p' | head -n 1)"
 
 show() { python3 "$display_state" show; }
 
-# launch_probe NAME ARGS...: the probe running, its first frame shown.
+# launch_probe NAME ARGS...: the probe running, its first frame shown. What an earlier probe
+# said is gone first: the new one may not have opened its output yet.
 launch_probe() {
   local name="$1"
   shift
+  rm -f "$work/out"
   run_probe "$@" >"$work/out" 2>"$work/err" &
   probe_pid=$!
   if ! wait_for_text drawing 60; then

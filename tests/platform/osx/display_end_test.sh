@@ -30,9 +30,10 @@ given_back() {
   done
 }
 
-# start_probe ARGS...: the probe running, its first frame shown (or ended before it).
+# start_probe ARGS...: the probe running, its first frame shown (or ended before it). What an
+# earlier probe said is gone first: the new one may not have opened its output yet.
 start_probe() {
-  rm -f "$work/end"
+  rm -f "$work/end" "$work/out"
   "$probe" "$@" >"$work/out" 2>"$work/err" &
   probe_pid=$!
   local deadline=$((SECONDS + 60))
@@ -79,7 +80,7 @@ probe_pid=""
 deadline=$((SECONDS + 10))
 until grep -q "could not be given back" "$work/err" || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
 expect_match "a mode that is gone: reported" "stand-in: display [0-9]+ of the X server .* could not be given back its own mode" \
-  "$(cat "$work/err")"
+  "$(cat "$work/out" "$work/err")"
 python3 "$display_state" reset
 
 finish
