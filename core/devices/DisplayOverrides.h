@@ -27,6 +27,13 @@ public:
     // it shows now, and the next put must be given it.
     bool overridden(const Display& display) const { return findIn(records_, display) != records_.end(); }
 
+    // The canvas whose state the display shows, the newest to put one there; null while the
+    // display shows its own.
+    const void* holder(const Display& display) const {
+        auto record = findIn(records_, display);
+        return record == records_.end() ? nullptr : record->layers.back().canvas;
+    }
+
     // The canvas's state is the one the display shows now, on top of every other. `own` is
     // the display's own state, kept only when no canvas held the display before.
     void put(const Display& display, const void* canvas, const State& state, const State& own) {

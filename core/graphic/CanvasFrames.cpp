@@ -16,6 +16,8 @@ void Canvas::flip(int frames) {
     Clock elapsed;
     if (frames < 1) throw Exception(typeid(*this), "ARGUMENT ERROR", "frame duration must be more than zero.");
     useContext();
+    // A display switched to another mode under the canvas would show the picture cut or shrunk.
+    api->checkDisplayMode();
 
     // A figure appended while the list is drawn is drawn in the same flip.
     for (size_t i = 0; i < billboardList.size(); ++i) billboardList[i]->draw(*this);

@@ -21,6 +21,11 @@ public:
     // The refresh rate of the display the canvas stands on now, in Hz; 0 where the display does
     // not tell. A full-screen canvas stands in the mode it opened.
     virtual double displayRefreshRate() const { return refreshRate; }
+    // Ends with the framework's error when the display no longer shows the mode this full-screen
+    // canvas switched it to (another program or the system switched it since), before the next
+    // picture is drawn for the wrong mode. A mode that came back in the meantime is no change. A
+    // window leaves the display's mode alone, and has nothing to check.
+    virtual void checkDisplayMode() {}
     // Makes this canvas's context current where another (or none) is.
     void makeCurrent();
 
@@ -69,6 +74,7 @@ public:
 
     void flip() override;
     void waitRefresh() override;
+    void checkDisplayMode() override;
 
     void destroyCanvasInstance();
 

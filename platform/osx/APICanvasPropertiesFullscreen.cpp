@@ -13,6 +13,27 @@ namespace {
 // The modes the full-screen canvases have put on their displays, and each display's own.
 DisplayOverrides<CGDirectDisplayID, CFDictionaryRef> displayModes;
 
+int numberIn(CFDictionaryRef mode, CFStringRef key) {
+    int number = 0;
+    if (CFNumberRef value = static_cast<CFNumberRef>(CFDictionaryGetValue(mode, key))) {
+        CFNumberGetValue(value, kCFNumberIntType, &number);
+    }
+    return number;
+}
+
+// The mode the display shows; nothing where it shows none (an output switched off).
+ShownMode shownOn(CGDirectDisplayID display) {
+    CFDictionaryRef mode = CGDisplayCurrentMode(display);
+    if (!mode) return ShownMode();
+    return ShownMode{numberIn(mode, kCGDisplayWidth), numberIn(mode, kCGDisplayHeight),
+                     numberIn(mode, kCGDisplayBitsPerPixel), refreshRateOf(mode)};
+}
+
+bool sameBounds(const CGRect& a, const CGRect& b) {
+    return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
+           a.size.height == b.size.height;
+}
+
 }  // namespace
 
 APICanvasPropertiesFullscreen::APICanvasPropertiesFullscreen() {
@@ -47,6 +68,8 @@ void APICanvasPropertiesFullscreen::generateCanvasInstance(const void* mode, uns
     CGDisplaySwitchToMode(display, static_cast<CFDictionaryRef>(mode));
     CGDisplayHideCursor(display);
     readDisplayMetrics(display);
+    native->shownMode = shownOn(display);
+    native->shownBounds = CGDisplayBounds(display);
     createContext(display);
     native->drawingContext = CGDisplayGetDrawingContext(display);
 }
@@ -115,6 +138,15 @@ void APICanvasPropertiesFullscreen::destroyCanvasInstance() {
 }
 
 void APICanvasPropertiesFullscreen::flip() { CGLFlushDrawable(native->context); }
+
+// The display's mode and bounds are read back at every flip. A canvas under a newer full-screen
+// canvas of the program, which switched the display to its own mode, has nothing to check.
+void APICanvasPropertiesFullscreen::checkDisplayMode() {
+    if (!opened || displayModes.holder(native->display) != this) return;
+    const ShownMode now = shownOn(native->display);
+    if (now == native->shownMode && sameBounds(CGDisplayBounds(native->display), native->shownBounds)) return;
+    throw displayModeChanged(typeid(*this), native->shownMode, now);
+}
 
 void APICanvasPropertiesFullscreen::waitRefresh() {
     CGDisplayWaitForBeamPositionOutsideLines(native->display, 1, height - 1);

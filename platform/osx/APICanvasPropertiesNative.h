@@ -4,6 +4,7 @@
 #include <OpenGL/OpenGL.h>
 
 #include "APICanvasProperties.h"
+#include "core/devices/DisplayModeChange.h"
 
 namespace Stimora {
 
@@ -12,6 +13,9 @@ struct APICanvasProperties::Native {
     CFDictionaryRef savedMode = nullptr;  // the mode before this canvas switched it
     CGContextRef drawingContext = nullptr;
     CGLContextObj context = nullptr;
+    // What a full-screen canvas switched its display to: the mode, and the bounds it shows in.
+    ShownMode shownMode;
+    CGRect shownBounds = {{0, 0}, {0, 0}};
 };
 
 }  // namespace Stimora

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "APIApplicationProperties.h"
+#include "DisplayRamps.h"
 #include "DisplayStates.h"
 #include "EndHandlers.h"
 #include "core/ApplicationInterfaces/Exception.h"
@@ -24,6 +25,7 @@ HWND windowBeingClosed = nullptr;
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY && window == windowBeingClosed) return 0;
+    if (message == WM_DISPLAYCHANGE) APICanvasProperties::noteDisplayChange();
     if (message == WM_CLOSE || message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -157,6 +159,7 @@ void APICanvasProperties::openFullscreenWindow() {
     refreshRate = static_cast<double>(static_cast<unsigned>(mode.dmDisplayFrequency));
     ShowCursor(FALSE);
     modeSwitched = true;
+    rememberShownMode();
 
     native->hwnd = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_TOPMOST, windowClass.lpszClassName, windowTitle,
                                    WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
@@ -211,7 +214,7 @@ void APICanvasProperties::createGLContext(int colorDepth) {
 void APICanvasProperties::finishOpening() {
     opened = true;
     gammaMode = 0;
-    native->displayDevice = DisplayStates::deviceOf(native->hwnd);
+    native->displayDevice = DisplayRamps::deviceOf(native->hwnd);
     discardOneMessage();
     ShowWindow(native->hwnd, APIApplicationProperties::startupinfo.showCommand);
 }

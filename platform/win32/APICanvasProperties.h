@@ -36,6 +36,12 @@ public:
     // The refresh rate of the display the window stands on now, in Hz; 0 or 1 where the display
     // does not tell.
     double displayRefreshRate() const;
+    // Ends with the framework's error when the display no longer shows the mode this full-screen
+    // canvas switched it to (another program or the system switched it since), before the next
+    // picture is drawn for the wrong mode. A mode that came back in the meantime is no change.
+    void checkDisplayMode();
+    // The system announced to a canvas window that the display's mode changed.
+    static void noteDisplayChange();
     void closeCanvas();
     // Makes this canvas's context current where another (or none) is.
     void makeCurrent();
@@ -82,6 +88,7 @@ private:
     void openWindow(int x, int y, int width, int height);
     void createGLContext(int colorDepth);
     void finishOpening();
+    void rememberShownMode();
     template <typename Open> void open(Open openSteps);
 
     int gammaMode;  // 0 none loaded, 1 from gamma values, 2 from tables

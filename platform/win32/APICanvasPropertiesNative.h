@@ -5,6 +5,7 @@
 #include <string>
 
 #include "APICanvasProperties.h"
+#include "core/devices/DisplayModeChange.h"
 
 namespace Stimora {
 
@@ -15,6 +16,10 @@ struct APICanvasProperties::Native {
     DEVMODEA targetMode;    // handed to ChangeDisplaySettingsA
     DEVMODEA currentMode;   // built from the current screen metrics
     std::string displayDevice;  // the display the window stands on, whose gamma ramp it sets
+    // What a full-screen canvas switched the primary display to, and where it reads it back.
+    ShownMode shownMode;
+    HMONITOR primaryMonitor = nullptr;
+    unsigned changesSeen = 0;   // the display changes announced when the mode was last read back
 };
 
 }  // namespace Stimora

@@ -6,21 +6,15 @@
 namespace Stimora {
 
 // The gamma ramps and display modes that open canvases have put on the displays, each display
-// named by its device ("\\.\DISPLAY1"), and the displays' own ramps and modes from before. A
-// display shows what the newest canvas holding it put there, and gets its own back when the last
-// lets go, whichever order the canvases close in. The same record puts every display back when
-// the program ends without closing its canvases (EndHandlers.h says where).
+// named by its device ("\\.\DISPLAY1", DisplayRamps.h), and the displays' own ramps and modes
+// from before. A display shows what the newest canvas holding it put there, and gets its own back
+// when the last lets go, whichever order the canvases close in. The same record puts every
+// display back when the program ends without closing its canvases (EndHandlers.h says where).
 //
-// The ramps go through a device context of the display itself, which lives as long as the
-// display: a canvas's own window may be gone by the time its ramp must be put back.
-//
-// Any thread may change the displays. Each change is recorded before it is made, and a record
-// and its change are made one thread at a time, so that the end of the program, on whichever
-// thread, gives back what is on the displays; once it has begun, no change reaches a display.
+// Any thread may change the displays. Each change is recorded before it is made, under the change
+// lock (DisplayChangeLock.h), so that the end of the program, on whichever thread, gives back what
+// is on the displays; once it has begun (DisplaysAtEnd.h), no change reaches a display.
 namespace DisplayStates {
-
-// The device of the display that shows most of the window.
-std::string deviceOf(HWND window);
 
 // Loads the canvas's ramp (red, green, blue, 256 entries each) onto the display, its own ramp
 // kept first when no canvas holds it. False when the display refuses the ramp, or the program is
@@ -35,6 +29,9 @@ void releaseRamp(const std::string& device, const void* canvas);
 bool switchMode(const void* canvas, DEVMODEA& mode);
 // The canvas lets go of the primary display's mode.
 void releaseMode(const void* canvas);
+// Whether the primary display is to show the canvas's mode: it switched the display, and no
+// canvas has switched it since. Read at every flip, without waiting for a change under way.
+bool showsModeOf(const void* canvas);
 
 // Every display back to its own ramp and mode, and standard output and error flushed, for a
 // program that is ending with canvases open. A change under way on another thread is waited

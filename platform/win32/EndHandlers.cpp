@@ -26,11 +26,17 @@ const UINT abortStatus = 3;
     std::_Exit(static_cast<int>(status));
 }
 
+// The filter that was there before the first canvas: the program's own (a crash reporter's, say,
+// which may end the process itself), or the C runtime's, which calls the program's signal
+// handlers.
 LPTOP_LEVEL_EXCEPTION_FILTER filterBefore = nullptr;
 
-// A fault that the program's own handlers (the C runtime's signal handlers among them) leave
-// unhandled ends the process here, with the fault's code, as the system would end it.
+// A fault that nobody handled gives the displays back before the filter there was before has
+// its turn, and ends the process with the fault's code, as the system would, where that filter
+// leaves it unhandled. One that carries on after it (a signal handler that recovered) finds the
+// displays given back, and its canvas ends at its next flip.
 LONG WINAPI endAfterFault(EXCEPTION_POINTERS* fault) {
+    DisplayStates::restoreAtEnd();
     if (filterBefore && filterBefore(fault) == EXCEPTION_CONTINUE_EXECUTION) return EXCEPTION_CONTINUE_EXECUTION;
     endWith(fault->ExceptionRecord->ExceptionCode);
 }
@@ -62,10 +68,17 @@ LONG WINAPI endAfterStackOverflow(EXCEPTION_POINTERS* fault) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-// The exception, if any, is named on standard error, where the C runtime's abort would show a
-// message box that nobody may be there to answer.
+// The program's own terminate handler, where it set one before the first canvas.
+std::terminate_handler terminateBefore = nullptr;
+
+// The displays are given back, then the program's own handler runs, where it has one. Without
+// one, the exception, if any, is named on standard error, where the C runtime's abort would show
+// a message box that nobody may be there to answer.
 [[noreturn]] void endAfterTerminate() {
-    if (std::current_exception()) {
+    if (terminateBefore) {
+        DisplayStates::restoreAtEnd();
+        terminateBefore();
+    } else if (std::current_exception()) {
         try {
             throw;
         } catch (...) {
@@ -77,9 +90,11 @@ LONG WINAPI endAfterStackOverflow(EXCEPTION_POINTERS* fault) {
 
 void (*abortHandlerBefore)(int) = SIG_DFL;
 
-// Abort, and a failed assertion once it has written its text. A handler of the program's own
-// has its turn first.
+// Abort, and a failed assertion once it has written its text. The displays are given back
+// before a handler of the program's own has its turn: it may end the process itself (put the
+// default handler back and abort again, say).
 void endAfterAbort(int signal) {
+    DisplayStates::restoreAtEnd();
     if (abortHandlerBefore != SIG_DFL && abortHandlerBefore != SIG_IGN && abortHandlerBefore != SIG_ERR) {
         abortHandlerBefore(signal);
     }
@@ -92,7 +107,11 @@ void installOnce() {
     // screen for ever.
     _set_error_mode(_OUT_TO_STDERR);
     abortHandlerBefore = std::signal(SIGABRT, endAfterAbort);
-    std::set_terminate(endAfterTerminate);
+    // The C++ runtime's own terminate handler, which would abort, is no handler of the program's:
+    // this one ends in its place.
+    const std::terminate_handler runtimeDefault = __gnu_cxx::__verbose_terminate_handler;
+    terminateBefore = std::set_terminate(endAfterTerminate);
+    if (terminateBefore == runtimeDefault) terminateBefore = nullptr;
     filterBefore = SetUnhandledExceptionFilter(endAfterFault);
     restoreAsked = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     restoreDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);

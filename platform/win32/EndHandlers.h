@@ -15,7 +15,9 @@ namespace EndHandlers {
 // - a failed assertion and abort write their text to standard error, and end with status 3;
 // - the C runtime's exit (std::exit, the return from the program) keeps its status, and gives
 //   back what canvases never closed still hold.
-// Done once, by the first canvas.
+// The program's own unhandled-exception filter, SIGABRT handler and terminate handler, set before
+// the first canvas, are kept, and run once the displays are back; each may end the process as
+// it will. Done once, by the first canvas.
 void install();
 
 }  // namespace EndHandlers

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""What the X server in DISPLAY shows, read from outside any program of ours: the screen's size
-and the middle entry of its gamma ramps, the XF86VidMode ramp (the one Wine loads for Windows
-programs) and the first CRTC's RandR ramp (the one the Mac stand-in loads), each as a fraction.
+"""What the X server in DISPLAY shows, read from outside any program of ours: the size of the mode
+that the first active CRTC shows ("off" when none does), the middle entry of the gamma ramps, the
+XF86VidMode ramp (the one Wine loads for Windows programs) and that CRTC's RandR ramp (the one the
+Mac stand-in loads), each as a fraction, and the screen's size, which a mode may leave larger.
 
-    display_state.py show    prints "1024x768 vidmode=0.502 crtc=0.500"
+    display_state.py show    prints "1024x768 vidmode=0.502 crtc=0.500 screen=1024x768"
     display_state.py reset   the screen back to 1024 x 768 at 96 dots per inch, with linear ramps
 
 The libraries are the X client libraries that Mesa and the X utilities bring; no headers needed.
@@ -35,6 +36,14 @@ class XRRScreenResources(ctypes.Structure):
                 ("nmode", ctypes.c_int), ("modes", ctypes.c_void_p)]
 
 
+class XRRCrtcInfo(ctypes.Structure):
+    _fields_ = [("timestamp", ctypes.c_ulong), ("x", ctypes.c_int), ("y", ctypes.c_int),
+                ("width", ctypes.c_uint), ("height", ctypes.c_uint), ("mode", ctypes.c_ulong),
+                ("rotation", ctypes.c_ushort), ("noutput", ctypes.c_int), ("outputs", ctypes.POINTER(ctypes.c_ulong)),
+                ("rotations", ctypes.c_ushort), ("npossible", ctypes.c_int),
+                ("possible", ctypes.POINTER(ctypes.c_ulong))]
+
+
 class XRRCrtcGamma(ctypes.Structure):
     _fields_ = [("size", ctypes.c_int), ("red", ctypes.POINTER(ctypes.c_ushort)),
                 ("green", ctypes.POINTER(ctypes.c_ushort)), ("blue", ctypes.POINTER(ctypes.c_ushort))]
@@ -43,6 +52,9 @@ class XRRCrtcGamma(ctypes.Structure):
 randr.XRRGetScreenResources.restype = ctypes.POINTER(XRRScreenResources)
 randr.XRRGetScreenResources.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 randr.XRRFreeScreenResources.argtypes = [ctypes.POINTER(XRRScreenResources)]
+randr.XRRGetCrtcInfo.restype = ctypes.POINTER(XRRCrtcInfo)
+randr.XRRGetCrtcInfo.argtypes = [ctypes.c_void_p, ctypes.POINTER(XRRScreenResources), ctypes.c_ulong]
+randr.XRRFreeCrtcInfo.argtypes = [ctypes.POINTER(XRRCrtcInfo)]
 randr.XRRGetCrtcGammaSize.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 randr.XRRGetCrtcGamma.restype = ctypes.POINTER(XRRCrtcGamma)
 randr.XRRGetCrtcGamma.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
@@ -57,10 +69,20 @@ vidmode.XF86VidModeSetGammaRamp.argtypes = [ctypes.c_void_p, ctypes.c_int, ctype
 
 
 def first_crtc(display):
+    """The first CRTC that shows a mode, with that mode's size; else the first CRTC, and None."""
     resources = randr.XRRGetScreenResources(display, x11.XDefaultRootWindow(display))
-    crtc = resources.contents.crtcs[0] if resources.contents.ncrtc > 0 else 0
+    crtcs = [resources.contents.crtcs[i] for i in range(resources.contents.ncrtc)]
+    found = (crtcs[0] if crtcs else 0), None
+    for crtc in crtcs:
+        info = randr.XRRGetCrtcInfo(display, resources, crtc)
+        shows = info.contents.mode != 0
+        size = "%dx%d" % (info.contents.width, info.contents.height)
+        randr.XRRFreeCrtcInfo(info)
+        if shows:
+            found = crtc, size
+            break
     randr.XRRFreeScreenResources(resources)
-    return crtc
+    return found
 
 
 def vidmode_size(display):
@@ -80,7 +102,7 @@ def vidmode_middle(display):
 
 
 def crtc_middle(display):
-    crtc = first_crtc(display)
+    crtc, _ = first_crtc(display)
     if not crtc or randr.XRRGetCrtcGammaSize(display, crtc) == 0:
         return None
     ramp = randr.XRRGetCrtcGamma(display, crtc)
@@ -98,7 +120,7 @@ def reset(display):
     if size:
         red, green, blue = ((ctypes.c_ushort * size)(*linear(size)) for _ in range(3))
         vidmode.XF86VidModeSetGammaRamp(display, x11.XDefaultScreen(display), size, red, green, blue)
-    crtc = first_crtc(display)
+    crtc, _ = first_crtc(display)
     size = randr.XRRGetCrtcGammaSize(display, crtc) if crtc else 0
     if size:
         ramp = randr.XRRAllocGamma(size)
@@ -107,6 +129,12 @@ def reset(display):
         randr.XRRSetCrtcGamma(display, crtc, ramp)
         randr.XRRFreeGamma(ramp)
     x11.XSync(display, 0)
+    # An output that a test switched off is switched on again first: the screen's size alone
+    # cannot be set while no mode of that size shows.
+    query = subprocess.run(["xrandr", "--query"], check=True, capture_output=True, text=True).stdout
+    output = next(line.split()[0] for line in query.splitlines() if " connected" in line)
+    subprocess.run(["xrandr", "--output", output, "--mode", "1024x768", "--pos", "0x0", "--rotate", "normal"],
+                   check=True)
     subprocess.run(["xrandr", "-s", "1024x768"], check=True)
     # A switch to fewer pixels takes the screen's size in millimetres down in proportion, and the
     # switch back keeps it, so that the size shrank with every round trip (from 270 x 203 mm to
@@ -126,8 +154,10 @@ def main():
         sys.exit("display_state: no X server in DISPLAY")
     if sys.argv[1:] == ["show"]:
         screen = x11.XDefaultScreen(display)
-        print("%dx%d vidmode=%s crtc=%s" % (x11.XDisplayWidth(display, screen), x11.XDisplayHeight(display, screen),
-                                            fraction(vidmode_middle(display)), fraction(crtc_middle(display))))
+        _, shown = first_crtc(display)
+        print("%s vidmode=%s crtc=%s screen=%dx%d" % (shown or "off", fraction(vidmode_middle(display)),
+                                                      fraction(crtc_middle(display)), x11.XDisplayWidth(display, screen),
+                                                      x11.XDisplayHeight(display, screen)))
     elif sys.argv[1:] == ["reset"]:
         reset(display)
     else:

@@ -5,13 +5,13 @@
 
 namespace {
 
-// The display's modes and its current one; false when the display is not active.
-bool displayModes(CGDirectDisplayID id, std::vector<ModeTiming>& modes, size_t& current) {
+// The display's modes and its current one; null when the display is not active.
+const std::vector<ModeTiming>* displayModes(CGDirectDisplayID id, size_t& current) {
     Display* x = randrConnection();
-    ActiveDisplay display;
-    if (!x || !findActiveDisplay(x, id, display)) return false;
-    modes = modesOf(x, display, current);
-    return !modes.empty();
+    const ActiveDisplay* display = x ? activeDisplay(x, id) : nullptr;
+    if (!display) return nullptr;
+    const std::vector<ModeTiming>& modes = modesOf(x, *display, current);
+    return modes.empty() ? nullptr : &modes;
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ extern "C" {
 CGError CGGetActiveDisplayList(uint32_t maxDisplays, CGDirectDisplayID* activeDisplays, uint32_t* displayCount) {
     Display* x = randrConnection();
     if (!x) return kCGErrorCannotComplete;
-    std::vector<ActiveDisplay> displays = ::activeDisplays(x);
+    const std::vector<ActiveDisplay>& displays = ::activeDisplays(x);
     uint32_t count = static_cast<uint32_t>(displays.size());
     if (activeDisplays) {
         if (count > maxDisplays) count = maxDisplays;
@@ -34,17 +34,16 @@ CGError CGGetActiveDisplayList(uint32_t maxDisplays, CGDirectDisplayID* activeDi
 CGDirectDisplayID CGMainDisplayID(void) {
     Display* x = randrConnection();
     if (!x) return 0;
-    std::vector<ActiveDisplay> displays = activeDisplays(x);
+    const std::vector<ActiveDisplay>& displays = activeDisplays(x);
     return displays.empty() ? 0 : displays.front().id;
 }
 
 CGRect CGDisplayBounds(CGDirectDisplayID id) {
     CGRect bounds = {{0, 0}, {0, 0}};
     Display* x = randrConnection();
-    ActiveDisplay display;
-    if (x && findActiveDisplay(x, id, display)) {
-        bounds.origin = {static_cast<CGFloat>(display.x), static_cast<CGFloat>(display.y)};
-        bounds.size = {static_cast<CGFloat>(display.width), static_cast<CGFloat>(display.height)};
+    if (const ActiveDisplay* display = x ? activeDisplay(x, id) : nullptr) {
+        bounds.origin = {static_cast<CGFloat>(display->x), static_cast<CGFloat>(display->y)};
+        bounds.size = {static_cast<CGFloat>(display->width), static_cast<CGFloat>(display->height)};
     }
     return bounds;
 }
@@ -55,35 +54,33 @@ size_t CGDisplayPixelsHigh(CGDirectDisplayID display) { return static_cast<size_
 
 size_t CGDisplayBitsPerPixel(CGDirectDisplayID id) {
     Display* x = randrConnection();
-    ActiveDisplay display;
-    if (!x || !findActiveDisplay(x, id, display)) return 0;
+    if (!x || !activeDisplay(x, id)) return 0;
     return static_cast<size_t>(bitsPerPixelOf(x));
 }
 
 CFDictionaryRef CGDisplayCurrentMode(CGDirectDisplayID display) {
-    std::vector<ModeTiming> modes;
     size_t current;
-    if (!displayModes(display, modes, current)) return nullptr;
-    return modeDictionary(display, modes[current]);
+    const std::vector<ModeTiming>* modes = displayModes(display, current);
+    return modes ? modeDictionary(display, (*modes)[current]) : nullptr;
 }
 
 CFDictionaryRef CGDisplayBestModeForParametersAndRefreshRate(CGDirectDisplayID display, size_t bitsPerPixel,
                                                              size_t width, size_t height,
                                                              CGRefreshRate refresh, boolean_t* exactMatch) {
     if (exactMatch) *exactMatch = 0;
-    std::vector<ModeTiming> modes;
     size_t current;
-    if (!displayModes(display, modes, current)) return nullptr;
+    const std::vector<ModeTiming>* modes = displayModes(display, current);
+    if (!modes) return nullptr;
     ModeRequest request = {static_cast<int>(bitsPerPixel), static_cast<int>(width), static_cast<int>(height), refresh};
-    ModeChoice choice = bestModeFor(modes, current, request);
+    ModeChoice choice = bestModeFor(*modes, current, request);
     if (exactMatch) *exactMatch = choice.exact;
-    return modeDictionary(display, modes[choice.index]);
+    return modeDictionary(display, (*modes)[choice.index]);
 }
 
 CGOpenGLDisplayMask CGDisplayIDToOpenGLDisplayMask(CGDirectDisplayID id) {
     Display* x = randrConnection();
     if (!x) return 0;
-    std::vector<ActiveDisplay> displays = activeDisplays(x);
+    const std::vector<ActiveDisplay>& displays = activeDisplays(x);
     for (size_t i = 0; i < displays.size() && i < 32; ++i) {
         if (displays[i].id == id) return 1u << i;
     }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "EvenSamples.h"
+#include "HeldDisplays.h"
 #include "RandRDisplays.h"
 #include "X11ErrorTrap.h"
 
@@ -18,16 +20,6 @@ double formulaValue(const Formula& formula, double input) {
     double low = std::clamp(static_cast<double>(formula.min), 0.0, 1.0);
     double high = std::clamp(static_cast<double>(formula.max), 0.0, 1.0);
     return low + (high - low) * std::pow(input, static_cast<double>(formula.gamma));
-}
-
-// The value at a position between 0 and 1 along samples spaced evenly over that range.
-template <typename Sample>
-double interpolated(const Sample* samples, uint32_t count, double position) {
-    if (count == 1) return samples[0];
-    double at = position * (count - 1);
-    uint32_t below = std::min(static_cast<uint32_t>(at), count - 2);
-    double fraction = at - below;
-    return samples[below] + (static_cast<double>(samples[below + 1]) - samples[below]) * fraction;
 }
 
 // With STIMORA_STANDIN_NO_GAMMA set (and not "0"), every display answers as one without a
@@ -67,10 +59,12 @@ CGError writeRamp(CGDirectDisplayID display, ValueAt valueAt) {
             channels[channel][i] = static_cast<unsigned short>(std::lround(value * 65535.0));
         }
     }
+    HeldDisplays::holdRamp(x, display, crtc);
     X11ErrorTrap trap(x);
     XRRSetCrtcGamma(x, crtc, ramp);
     bool refused = trap.firstError() != 0;
     XRRFreeGamma(ramp);
+    if (!refused) HeldDisplays::rampShown(x, display, crtc);
     return refused ? kCGErrorFailure : kCGErrorSuccess;
 }
 

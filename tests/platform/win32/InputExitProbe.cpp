@@ -10,12 +10,19 @@
 //   "thread-crash MOMENT" has another thread write through a null pointer while this one opens
 //   the canvas and loads its ramp;
 // - by the C runtime's exit: "exit" calls std::exit(2), and "unreleased" returns with its
-//   canvas never deleted.
+//   canvas never deleted;
+// - by a handler of the program's own, installed before its canvas, which says on standard
+//   error what the display shows as it runs: "abort-handler" aborts, and the program's SIGABRT
+//   handler puts the default handler back and aborts again; "filter" writes through a null
+//   pointer, and the program's unhandled-exception filter ends the process with status 7, as a
+//   crash reporter does; "terminate-handler" calls std::terminate, and the program's terminate
+//   handler ends the process with status 6.
 // Without one it waits for keys from outside. It gives up with status 9 after 60 seconds.
 #undef NDEBUG  // the assertion must be there to fail, as in a program built for debugging
 #include <windows.h>
 
 #include <cassert>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,6 +44,33 @@ void reportDisplay() {
     ReleaseDC(nullptr, screen);
     std::printf("showing %dx%d ramp %.3f\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                 ramp[128] / 65535.0);
+}
+
+// Written straight to standard error, unbuffered: the handlers below end the process.
+void reportDisplayFromHandler() {
+    HDC screen = GetDC(nullptr);
+    WORD ramp[3 * 256] = {};
+    GetDeviceGammaRamp(screen, ramp);
+    ReleaseDC(nullptr, screen);
+    std::fprintf(stderr, "the program's handler saw %dx%d ramp %.3f\n", GetSystemMetrics(SM_CXSCREEN),
+                 GetSystemMetrics(SM_CYSCREEN), ramp[128] / 65535.0);
+}
+
+void programAbortHandler(int) {
+    reportDisplayFromHandler();
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
+LONG WINAPI programFilter(EXCEPTION_POINTERS*) {
+    reportDisplayFromHandler();
+    TerminateProcess(GetCurrentProcess(), 7);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void programTerminateHandler() {
+    reportDisplayFromHandler();
+    std::_Exit(6);
 }
 
 // Another thread writes through a null pointer once this one's opening of the canvas has come
@@ -70,6 +104,9 @@ void stimora_main() {
     arguments >> what >> crashMoment;
     if (what == "stalled-destroy" && !LoadLibraryA("stalled_exit.dll")) ExitProcess(4);
     if (what == "thread-crash") crashWhen(crashMoment);
+    if (what == "abort-handler") std::signal(SIGABRT, programAbortHandler);
+    if (what == "filter") SetUnhandledExceptionFilter(programFilter);
+    if (what == "terminate-handler") std::set_terminate(programTerminateHandler);
     Canvas* canvas = new Canvas(800, 600, 32, 60.0, Display::primary);
     Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE);
     reportDisplay();
@@ -78,11 +115,11 @@ void stimora_main() {
     if (what == "post-close") PostMessageA(window, WM_CLOSE, 0, 0);
     if (what == "send-close") SendMessageA(window, WM_CLOSE, 0, 0);
     if (what == "destroy" || what == "stalled-destroy") DestroyWindow(window);
-    if (what == "crash") *static_cast<volatile int*>(nullptr) = 1;
+    if (what == "crash" || what == "filter") *static_cast<volatile int*>(nullptr) = 1;
     if (what == "stack-overflow") recurse(0);
-    if (what == "terminate") std::terminate();
+    if (what == "terminate" || what == "terminate-handler") std::terminate();
     if (what == "assert") assert(what != "assert");
-    if (what == "abort") std::abort();
+    if (what == "abort" || what == "abort-handler") std::abort();
     if (what == "exit") std::exit(2);
     if (what == "unreleased") return;
     const DWORD start = GetTickCount();

@@ -4,7 +4,9 @@
 # pressed on its window, or its window closed or destroyed, end it with status 1 at the next key
 # question, even when the process's exit work would never finish; Esc returns from stimora_main
 # (0); a crash ends it with the fault's own status, a failed assertion and abort with abort's,
-# and the C runtime's exit, a canvas never deleted among it, with the status the program gave.
+# and the C runtime's exit, a canvas never deleted among it, with the status the program gave; a
+# SIGABRT handler, an unhandled-exception filter and a terminate handler of the program's own
+# run once the display is back, and end it as they will.
 # A crash on another thread while the canvas opens and loads its ramp gives back whatever of the
 # two was done, and lets nothing more be done. The mode given back is the one the display showed
 # before the canvas, whatever mode the registry holds. Run on a screen that takes ramps and modes,
@@ -66,6 +68,13 @@ expect_run "Esc" 0
 for run in post-close:1 send-close:1 destroy:1 stalled-destroy:1 crash:5 stack-overflow:253 terminate:3 \
            abort:3 exit:2 unreleased:0; do
   run_with_keys "${run%:*}" ""
+  expect_run "${run%:*}" "${run#*:}"
+done
+# A handler of the program's own runs once the display is back, and ends the program as it will.
+for run in abort-handler:3 filter:7 terminate-handler:6; do
+  run_with_keys "${run%:*}" ""
+  expect_match "${run%:*}: the program's handler, once the display was given back" \
+    "the program's handler saw 1024x768 ramp 0.50" "$(tr -d '\r' <"$err")"
   expect_run "${run%:*}" "${run#*:}"
 done
 run_with_keys assert ""

@@ -1,0 +1,21 @@
+#pragma once
+// A process's display watcher: a process of the stand-in's own, started by the first change a
+// program makes to a display, that keeps the program's record of what it changed and has not
+// given back (DisplayRecord.h). Once the program is gone, however it ended (its return, std::exit,
+// abort, a crash, SIGKILL), the watcher gives each display it holds back its own mode at its own
+// place, switching a switched-off output on again, the screen its own size where the displays fit
+// in it, and each CRTC its own ramp, as the Mac's window server gives a process's displays back.
+// It says on standard error what it could not give back. It is the program file itself, run
+// anew, and does its work before any of the program's own code.
+#include <string>
+
+namespace DisplayWatcher {
+
+// Starts a watcher for this process, in place of any before; false where none could start.
+bool start();
+// Tells the watcher one line of the record; false where there is no watcher, or it is gone.
+bool send(const std::string& line);
+// In a child forked from the process: the parent's watcher is the parent's alone.
+void forget();
+
+}  // namespace DisplayWatcher
