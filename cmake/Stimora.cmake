@@ -8,4 +8,10 @@ function(stimora_add_program name)
     add_executable(${name} ${ARGN} $<TARGET_OBJECTS:stimora_entry>)
   endif()
   target_link_libraries(${name} PRIVATE stimora)
+  # A project that sets no build type compiles its own sources without optimisation, while the
+  # framework they draw with is compiled as programs ship it: the program is optimised as the
+  # framework is (its assertions stay).
+  if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    target_compile_options(${name} PRIVATE -O2 -g1)
+  endif()
 endfunction()

@@ -23,5 +23,7 @@ if [ "$platform" == win32 ]; then
 else
   out="$("$work/build/experiment")"
 fi
-expect_eq "the program's stimora_main ran after start-up" "experiment ran: 1 2" "$out"
+expect_eq "the program's stimora_main ran after start-up" "experiment ran: 1 2" "$(head -n 1 <<<"$out")"
+# The project sets no build type: its program is optimised as the framework is.
+expect_eq "the program was optimised" "compiled with optimisation" "$(tail -n 1 <<<"$out")"
 finish
