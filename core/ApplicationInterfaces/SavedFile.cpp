@@ -51,11 +51,9 @@ bool SavedFile::complete() {
 // (closed to the saver, or whose names are too short for one) leaves the file to be written in
 // place, as does an owner or group that the new file could not take.
 bool SavedFile::writeBeside(const LOOKUP& lookup) {
-    bool taken = true;
-    for (int n = 1; stream_ == nullptr && taken; ++n) {
-        written_ = lookup.file + ".saving-" + std::to_string(n);
-        stream_ = NewFile::makeToReplace(written_, lookup.file, taken);
-    }
+    const std::string& file = lookup.file;
+    stream_ = NewFile::makeUnderFirstFreeName([&](int n) { return file + ".saving-" + std::to_string(n); },
+                                              NewFile::BYTES, written_, &file);
     if (stream_ == nullptr) return false;
     if (takeOwnerAndMode(stream_, lookup.file)) return true;
     discard();
