@@ -16,7 +16,8 @@ namespace Stimora {
 // else the name reaches (a device, a pipe) is written into directly and never removed.
 //
 // Every name goes to the system as the C library's file functions take it, so that what is
-// looked up is the file the save opens.
+// looked up is the file the save opens. A name that reaches one of the system's devices is not
+// written.
 class SavedFile {
 public:
     explicit SavedFile(const std::string& name);
@@ -33,7 +34,8 @@ public:
     // Writes the file's whole new bytes; false when they did not all reach it. Written in place,
     // they are refused before the first byte when the disk has no room for them.
     bool write(const std::string& bytes);
-    // The file written takes the place of the one it replaces; false when it could not.
+    // The file written takes the place of the one it replaces; false when it could not. A file
+    // written that is all there is left of the file, the old one gone, stays under its own name.
     bool complete();
 
 private:
@@ -45,11 +47,16 @@ private:
         bool keptByRenaming; // a plain file that a file written aside may replace whole
     };
     enum WAY { NEW_FILE, ASIDE, IN_PLACE, INTO_OTHER };
+    enum REPLACING {
+        REPLACED,
+        NOT_REPLACED,  // the old file is as it was
+        ONLY_COPY,     // the old file is gone, and the file written could not take its name
+    };
 
     WAY way_;
     bool writable_;
     bool begun_;   // the bytes began to be written
-    bool placed_;  // the file written holds its name
+    bool placed_;  // the file written holds its name, or is all there is of the file
     std::FILE* stream_;
     std::string replaced_;
     std::string written_;
@@ -59,10 +66,11 @@ private:
 
     // The platform layer's half.
     static LOOKUP lookUp(const std::string& name);
-    // The file written aside, still open, takes the owner, group and mode of the one it is to
-    // replace; false when the saver may not give it them.
+    // The file written aside, still open and whole, takes the owner, group and mode (the access
+    // rights) of the one it is to replace; false when the saver may not give it them. Until then
+    // it is its owner's alone to read.
     static bool takeOwnerAndMode(std::FILE* written, const std::string& replaced);
-    static bool replace(const std::string& replaced, const std::string& replacement);
+    static REPLACING replace(const std::string& replaced, const std::string& replacement);
     static bool writeInPlace(const std::string& file, const std::string& bytes);
 };
 

@@ -93,7 +93,7 @@ void PNG_BRIDGE::save(const char* name, Image& image) {
     writePixels(image);
     releaseStructures();
     if (!file.write(encoded)) refuseWrite();
-    if (!file.complete()) refuseOpen();
+    if (!file.complete()) refuseReplace();
 }
 
 void PNG_BRIDGE::open(const char* name, const char* mode) {
@@ -209,6 +209,10 @@ void PNG_BRIDGE::refuseRead() {
     releaseStructures();
     close();
     throw Exception(typeid(*this), "FILE FORMAT ERROR", "The requested file is not PNG.");
+}
+
+void PNG_BRIDGE::refuseReplace() {
+    throw Exception(typeid(*this), "FILE ACCESS ERROR", "The requested file could not be replaced.");
 }
 
 void PNG_BRIDGE::refuseWrite() {

@@ -66,8 +66,8 @@ bool SavedFile::takeOwnerAndMode(std::FILE* written, const std::string& replaced
            fchmod(file, old.st_mode & 07777) == 0;
 }
 
-bool SavedFile::replace(const std::string& replaced, const std::string& replacement) {
-    return std::rename(replacement.c_str(), replaced.c_str()) == 0;
+SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::string& replacement) {
+    return std::rename(replacement.c_str(), replaced.c_str()) == 0 ? REPLACED : NOT_REPLACED;
 }
 
 bool SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {

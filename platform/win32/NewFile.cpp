@@ -1,8 +1,9 @@
 #include <windows.h>
 #include <fcntl.h>
+#include <sddl.h>
 #include <io.h>
 
-#include <vector>
+#include <string>
 
 #include "core/ApplicationInterfaces/NewFile.h"
 
@@ -12,26 +13,59 @@ namespace Stimora {
 
 namespace {
 
-// The access rights of the file, for a file that is to take its place: the new file is made with
-// them, so that no one whom the old one keeps out reads it while it is written.
-std::vector<char> accessRightsOf(const std::string& file) {
-    DWORD needed = 0;
-    GetFileSecurityA(file.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-    std::vector<char> rights(needed);
-    if (needed == 0 || !GetFileSecurityA(file.c_str(), DACL_SECURITY_INFORMATION, rights.data(), needed, &needed)) {
-        rights.clear();
+// A descriptor that lets the calling user write the file and no one read it, not even the user
+// ("D:P(A;;FW;;;user)"): the right to change the rights, which its owner has always, then gives it
+// its final ones. Wine keeps access rights as a Unix mode, and gives the rights of a SID of the
+// caller's own to the file's group as well, so that a file only its maker may read and write is
+// 0770 there (0750 through the usual umask) and group-readable; one that its maker may only write
+// is 0200, which no one but the superuser reads. Freed with LocalFree; nullptr when the user
+// cannot be told.
+PSECURITY_DESCRIPTOR writableByTheUserAlone() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return nullptr;
+    char buffer[256];
+    DWORD size = 0;
+    char* user = nullptr;
+    const bool known = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size) &&
+                       ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &user);
+    CloseHandle(token);
+    if (!known) return nullptr;
+    const std::string rights = std::string("D:P(A;;FW;;;") + user + ")";
+    LocalFree(user);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(rights.c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
+        return nullptr;
     }
-    return rights;
+    return descriptor;
 }
 
 }  // namespace
 
-// Made exclusively, as CREATE_NEW makes a file, and shared as fopen shares it.
+// Made exclusively, as CREATE_NEW makes a file, and shared as fopen shares it. A file that is to
+// replace another is read by no one until it is whole, when it takes the other's rights through
+// the right to change them; until then it is also marked to go when it is closed, so that a save
+// that fails or is killed half-way leaves nothing, and it is kept only once it is whole
+// (SavedFile::takeOwnerAndMode).
 std::FILE* NewFile::create(const std::string& name, bool text, const std::string* replaced, bool& taken) {
-    std::vector<char> rights = replaced != nullptr ? accessRightsOf(*replaced) : std::vector<char>();
-    SECURITY_ATTRIBUTES security = {sizeof security, rights.empty() ? nullptr : rights.data(), FALSE};
-    HANDLE made = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    PSECURITY_DESCRIPTOR rights = replaced != nullptr ? writableByTheUserAlone() : nullptr;
+    if (replaced != nullptr && rights == nullptr) {
+        taken = false;
+        return nullptr;
+    }
+    SECURITY_ATTRIBUTES security = {sizeof security, rights, FALSE};
+    HANDLE made = CreateFileA(name.c_str(), GENERIC_WRITE | (replaced != nullptr ? WRITE_DAC | DELETE : 0),
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, &security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD creating = GetLastError();
+    LocalFree(rights);
+    FILE_DISPOSITION_INFO going = {TRUE};
+    if (made != INVALID_HANDLE_VALUE && replaced != nullptr &&
+        !SetFileInformationByHandle(made, FileDispositionInfo, &going, sizeof going)) {
+        CloseHandle(made);
+        DeleteFileA(name.c_str());
+        taken = false;
+        return nullptr;
+    }
+    SetLastError(creating);
     if (made == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
