@@ -144,7 +144,9 @@ SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::
     CloseHandle(held);
     if (moved) return REPLACED;
     if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) return NOT_REPLACED;
-    return MoveFileExA(replacement.c_str(), replaced.c_str(), MOVEFILE_REPLACE_EXISTING) ? REPLACED : ONLY_COPY;
+    if (MoveFileExA(replacement.c_str(), replaced.c_str(), MOVEFILE_REPLACE_EXISTING)) return REPLACED;
+    // Another save's file, which took the name meanwhile, is the file now.
+    return GetFileAttributesA(replaced.c_str()) != INVALID_FILE_ATTRIBUTES ? NOT_REPLACED : ONLY_COPY;
 }
 
 bool SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {

@@ -29,6 +29,9 @@
 #include "support/Eventually.h"
 #include "support/SecondProgram.h"
 #include "support/UnprivilegedUser.h"
+#ifdef _WIN32
+#include "FileReplacing.h"
+#endif
 
 using Stimora::Image;
 
@@ -139,6 +142,79 @@ TEST_F(PngSave, ANameAsLongAsTheSystemTakesIsSaved) {
 }
 
 #ifdef _WIN32
+// A viewer keeps opening the file to read it, a moment each time, while saves replace it, round
+// after round: every save succeeds, the file holds its picture, and nothing is left beside it.
+TEST_F(PngSave, AReaderThatHoldsTheFileForAMomentFailsNoSave) {
+    counting(3, 2, Image::RGB).save("viewed.png");
+    SecondProgram viewer("png_reading_program", "viewed.png", folder_.string() + "-answers");
+    ASSERT_TRUE(viewer.started());
+    const std::string wrong = viewer.race(
+        [](int round) { return racingSave(round, 0, "viewed.png"); },
+        [](int round, const std::string& ours, const std::string&) -> std::string {
+            const std::vector<std::string> left = filesHere();
+            std::string fault;
+            if (ours != "saved") fault += "the save " + ours + "; ";
+            if (readPng("viewed.png").rows != rowsOf(racingPicture(round, 0))) fault += "the file lacks its picture; ";
+            if (left != std::vector<std::string>{"viewed.png"}) fault += std::to_string(left.size() - 1) + " more files";
+            for (const std::string& name : left) {
+                if (name != "viewed.png") std::filesystem::remove(name);
+            }
+            return fault;
+        });
+    EXPECT_EQ(wrong, "");
+}
+
+namespace {
+
+// ReplaceFile as it answers on real Windows when it could not give the new file the name, having
+// removed the old file (1176) or moved it under a name of its own (1177), or when it could not
+// remove the old one (1175).
+BOOL WINAPI removingTheOldFile(LPCSTR replaced, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) {
+    DeleteFileA(replaced);
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    return FALSE;
+}
+
+BOOL WINAPI movingTheOldFileAway(LPCSTR replaced, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) {
+    MoveFileA(replaced, "moved away.png");
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+    return FALSE;
+}
+
+BOOL WINAPI keepingTheOldFile(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) {
+    SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
+    return FALSE;
+}
+
+}  // namespace
+
+// Where ReplaceFile has taken the old file away and left the new one under its own name, the new
+// one is moved to the name, never deleted: it is all there is of the file. Where it has left the
+// old one, the old one stays as it was and the save says that it could not be replaced.
+TEST_F(PngSave, AReplaceThatLeavesTheNewFileAloneGivesItTheName) {
+    const Image before = counting(3, 2, Image::RGB), after = counting(2, 3, Image::GRAY);
+    const struct {
+        const char* what;
+        BOOL(WINAPI* replacing)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID);
+        const char* outcome;
+        bool replaced;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"1176", removingTheOldFile, saved, true, {"kept.png"}},
+        {"1177", movingTheOldFileAway, saved, true, {"kept.png", "moved away.png"}},
+        {"1175", keepingTheOldFile, "FILE ACCESS ERROR: The requested file could not be replaced.", false, {"kept.png"}},
+    };
+    for (const auto& c : cases) {
+        Image(before).save("kept.png");
+        Stimora::replaceFileForSaves = c.replacing;
+        EXPECT_EQ(thrownText([&] { Image(after).save("kept.png"); }), c.outcome) << c.what;
+        Stimora::replaceFileForSaves = ReplaceFileA;
+        EXPECT_EQ(readPng("kept.png").rows, rowsOf(c.replaced ? after : before)) << c.what;
+        EXPECT_EQ(filesHere(), c.left) << c.what;
+        for (const std::string& name : filesHere()) std::filesystem::remove(name);
+    }
+}
+
 // Another program holds the file open and lets others write it: the save writes into it, where a
 // file written aside could not take its name, and leaves nothing beside it.
 TEST_F(PngSave, AFileThatAnotherProgramHoldsOpenForWritingIsSaved) {
