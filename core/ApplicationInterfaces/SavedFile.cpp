@@ -36,7 +36,7 @@ SavedFile::~SavedFile() {
 
 // A file written aside that cannot take the old one's owner, group and mode is no copy of it: the
 // file itself is written instead.
-bool SavedFile::write(const std::string& bytes) {
+SavedFile::WRITING SavedFile::write(const std::string& bytes) {
     begun_ = true;
     if (way_ == IN_PLACE) return writeInPlace(replaced_, bytes);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size();
@@ -48,7 +48,7 @@ bool SavedFile::write(const std::string& bytes) {
     }
     const bool closed = std::fclose(stream_) == 0;
     stream_ = nullptr;
-    return written && flushed && closed;
+    return written && flushed && closed ? WRITTEN : NOT_WRITTEN;
 }
 
 bool SavedFile::complete() {

@@ -10,10 +10,12 @@ namespace Stimora {
 // the name leads to), under a name that no other save has at the same moment, and takes its
 // place only once complete, with the old one's owner, group and mode. Where taking its place
 // would lose part of what the file is (another name of it, an ACL or extended attributes, an
-// owner or group that the saver may not give, a folder that takes no new file from the saver,
-// another program that holds it open), the file itself is written, once the whole of its new
-// bytes is made and where the disk has room for them. A new name is made as it is; whatever
-// else the name reaches (a device, a pipe) is written into directly and never removed.
+// owner or group that the saver may not give, access rights that a file made anew would not keep
+// as given, a folder that takes no new file from the saver, another program that holds it open),
+// the file itself is written, once the whole of its new bytes is made and where the disk has room
+// for them; saves that write one file so take turns, and never write into it at once. A new name
+// is made as it is; whatever else the name reaches (a device, a pipe) is written into directly
+// and never removed.
 //
 // Every name goes to the system as the C library's file functions take it, so that what is
 // looked up is the file the save opens. A name that reaches one of the system's devices is not
@@ -31,9 +33,15 @@ public:
     bool mayBeWritten() const { return writable_; }
     // Whether there is a file to write the bytes into.
     bool opened() const { return way_ == IN_PLACE || stream_ != nullptr; }
-    // Writes the file's whole new bytes; false when they did not all reach it. Written in place,
-    // they are refused before the first byte when the disk has no room for them.
-    bool write(const std::string& bytes);
+    enum WRITING {
+        WRITTEN,
+        NOT_WRITTEN,  // not all of the bytes reached the file
+        HELD,         // another save went on writing it in place for longer than a moment: none did
+    };
+    // Writes the file's whole new bytes. Written in place, they are refused before the first byte
+    // when the disk has no room for them, and never go into the file while another save writes it
+    // in place.
+    WRITING write(const std::string& bytes);
     // The file written takes the place of the one it replaces; false when it could not. A file
     // written that is all there is left of the file, the old one gone, stays under its own name.
     bool complete();
@@ -71,7 +79,7 @@ private:
     // it is its owner's alone to read.
     static bool takeOwnerAndMode(std::FILE* written, const std::string& replaced);
     static REPLACING replace(const std::string& replaced, const std::string& replacement);
-    static bool writeInPlace(const std::string& file, const std::string& bytes);
+    static WRITING writeInPlace(const std::string& file, const std::string& bytes);
 };
 
 }  // namespace Stimora

@@ -83,7 +83,7 @@ void PNG_BRIDGE::load(const char* name, Image& image) {
 // touches no file, and then written as SavedFile finds best: a save never damages the file it
 // replaces where it can help it, keeps what its owner gave it, and one that fails after its first
 // byte leaves nothing under a new name; a FLOAT image, refused before any byte, leaves a new
-// name's file empty.
+// name's file empty. A file that another save goes on writing in place cannot be opened.
 void PNG_BRIDGE::save(const char* name, Image& image) {
     SavedFile file(name);
     if (!file.mayBeWritten() || !file.opened()) refuseOpen();
@@ -92,7 +92,9 @@ void PNG_BRIDGE::save(const char* name, Image& image) {
     if (setjmp(png_jmpbuf(png))) refuseWrite();
     writePixels(image);
     releaseStructures();
-    if (!file.write(encoded)) refuseWrite();
+    const SavedFile::WRITING writing = file.write(encoded);
+    if (writing == SavedFile::HELD) refuseOpen();
+    if (writing == SavedFile::NOT_WRITTEN) refuseWrite();
     if (!file.complete()) refuseReplace();
 }
 

@@ -3,9 +3,12 @@
 #include <sddl.h>
 #include <io.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/ApplicationInterfaces/NewFile.h"
+#include "platform/win32/FileReplacing.h"
 
 // Names go through the functions of the ANSI code page, as the C library's fopen takes them.
 
@@ -39,13 +42,44 @@ PSECURITY_DESCRIPTOR writableByTheUserAlone() {
     return descriptor;
 }
 
+// The same entries in the same order: each one's kind, flags, rights and whom they are for.
+bool sameEntries(const ACL* held, const ACL* given) {
+    if (held->AceCount != given->AceCount) return false;
+    for (DWORD k = 0; k < held->AceCount; ++k) {
+        void* one = nullptr;
+        void* other = nullptr;
+        if (!GetAce(const_cast<ACL*>(held), k, &one) || !GetAce(const_cast<ACL*>(given), k, &other)) return false;
+        const WORD size = static_cast<ACE_HEADER*>(one)->AceSize;
+        if (size != static_cast<ACE_HEADER*>(other)->AceSize || std::memcmp(one, other, size) != 0) return false;
+    }
+    return true;
+}
+
+// Windows keeps the rights it is given as they are. Wine keeps them as a Unix mode and rebuilds
+// them from it: "D:P(A;;FW;;;user)" reads back as "D:(A;;FA;;;SY)(A;;0x1f0156;;;user)".
+bool readsBackAsGiven(HANDLE file, PSECURITY_DESCRIPTOR given) {
+    DWORD needed = 0;
+    GetKernelObjectSecurity(file, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<char> held(needed);
+    BOOL heldPresent = FALSE, givenPresent = FALSE, defaulted = FALSE;
+    ACL* heldEntries = nullptr;
+    ACL* givenEntries = nullptr;
+    return needed != 0 && GetKernelObjectSecurity(file, DACL_SECURITY_INFORMATION, held.data(), needed, &needed) &&
+           GetSecurityDescriptorDacl(held.data(), &heldPresent, &heldEntries, &defaulted) &&
+           GetSecurityDescriptorDacl(given, &givenPresent, &givenEntries, &defaulted) && heldPresent && givenPresent &&
+           heldEntries != nullptr && givenEntries != nullptr && sameEntries(heldEntries, givenEntries);
+}
+
 }  // namespace
+
+bool (*rightsReadBackAsGiven)(HANDLE file, PSECURITY_DESCRIPTOR given) = readsBackAsGiven;
 
 // Made exclusively, as CREATE_NEW makes a file, and shared as fopen shares it. A file that is to
 // replace another is read by no one until it is whole, when it takes the other's rights through
 // the right to change them; until then it is also marked to go when it is closed, so that a save
 // that fails or is killed half-way leaves nothing, and it is kept only once it is whole
-// (SavedFile::takeOwnerAndMode).
+// (SavedFile::takeOwnerAndMode). It is made only where the rights it is made with read back as
+// they were given: elsewhere it could not take the other's exactly either.
 std::FILE* NewFile::create(const std::string& name, bool text, const std::string* replaced, bool& taken) {
     PSECURITY_DESCRIPTOR rights = replaced != nullptr ? writableByTheUserAlone() : nullptr;
     if (replaced != nullptr && rights == nullptr) {
@@ -53,22 +87,23 @@ std::FILE* NewFile::create(const std::string& name, bool text, const std::string
         return nullptr;
     }
     SECURITY_ATTRIBUTES security = {sizeof security, rights, FALSE};
-    HANDLE made = CreateFileA(name.c_str(), GENERIC_WRITE | (replaced != nullptr ? WRITE_DAC | DELETE : 0),
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, &security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD access = GENERIC_WRITE | (replaced != nullptr ? WRITE_DAC | READ_CONTROL | DELETE : 0);
+    HANDLE made = CreateFileA(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &security, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     const DWORD creating = GetLastError();
-    LocalFree(rights);
-    FILE_DISPOSITION_INFO going = {TRUE};
-    if (made != INVALID_HANDLE_VALUE && replaced != nullptr &&
-        !SetFileInformationByHandle(made, FileDispositionInfo, &going, sizeof going)) {
-        CloseHandle(made);
-        DeleteFileA(name.c_str());
-        taken = false;
-        return nullptr;
+    if (made != INVALID_HANDLE_VALUE && replaced != nullptr) {
+        FILE_DISPOSITION_INFO going = {TRUE};
+        const bool marked = SetFileInformationByHandle(made, FileDispositionInfo, &going, sizeof going);
+        const bool exact = marked && rightsReadBackAsGiven(made, rights);
+        if (!exact) {
+            CloseHandle(made);
+            if (!marked) DeleteFileA(name.c_str());
+            made = INVALID_HANDLE_VALUE;
+        }
     }
-    SetLastError(creating);
+    LocalFree(rights);
     if (made == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+        taken = creating == ERROR_FILE_EXISTS || creating == ERROR_ALREADY_EXISTS;
         return nullptr;
     }
     taken = false;

@@ -2,6 +2,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,21 @@ namespace {
 
 const DWORD anyShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// How long a save waits for a reader that holds the file to let it go, and how often it looks.
-const DWORD readerWait = 2000;
-const DWORD readerPause = 5;
+// How long a save waits for another program that holds the file to let it go, and how often it
+// looks.
+const DWORD holderWait = 2000;
+const DWORD holderPause = 5;
+
+// Tries again while the attempt fails for the error that says another program holds the file, a
+// moment at a time, until it has waited long enough; whether the attempt succeeded. A failure
+// leaves its error as the last one.
+bool whileHeldTryAgain(const std::function<bool()>& attempt, DWORD held) {
+    for (DWORD waited = 0;; waited += holderPause) {
+        if (attempt()) return true;
+        if (GetLastError() != held || waited >= holderWait) return false;
+        Sleep(holderPause);
+    }
+}
 
 // Whether the file opens with these rights beside every program that holds it already.
 bool opensFor(const std::string& file, DWORD rights) {
@@ -69,18 +82,59 @@ std::string finalName(HANDLE file) {
     return name;
 }
 
-// Whether the disk has room for the file to grow to the size; where the system cannot tell, it
-// has.
-bool hasRoomFor(const std::string& file, HANDLE opened, unsigned long long size) {
+// Writes as many of the bytes as the system takes at one time at the offset, wherever the file's
+// pointer stands; how many it took, 0 when it failed.
+DWORD writeAt(HANDLE file, const char* bytes, std::string::size_type length, unsigned long long offset) {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD put = 0;
+    const DWORD part = static_cast<DWORD>(std::min<std::string::size_type>(length, 1u << 30));
+    return WriteFile(file, bytes, part, &put, &at) ? put : 0;
+}
+
+// The file grown to the bytes' length where it is shorter, by their last byte written first, so
+// that a disk, or a limit on a file's size, without room for them refuses them while the file is
+// still as it was: its length is set by Wine's server, which no limit of the saver binds, and on
+// a Unix file system growing it takes no room for what lies between, so the room the disk has left
+// is looked at first, where the system can tell it. Whether the file is as long now, or longer.
+bool makeRoomFor(const std::string& file, HANDLE opened, const std::string& bytes) {
     LARGE_INTEGER now;
+    if (!GetFileSizeEx(opened, &now)) now.QuadPart = 0;
+    if (bytes.size() <= static_cast<unsigned long long>(now.QuadPart)) return true;
     ULARGE_INTEGER available;
     const std::string folder = folderOf(file);
-    if (!GetFileSizeEx(opened, &now) || size <= static_cast<unsigned long long>(now.QuadPart)) return true;
-    if (!GetDiskFreeSpaceExA(folder.empty() ? nullptr : folder.c_str(), &available, nullptr, nullptr)) return true;
-    return size - now.QuadPart <= available.QuadPart;
+    if (GetDiskFreeSpaceExA(folder.empty() ? nullptr : folder.c_str(), &available, nullptr, nullptr) &&
+        bytes.size() - now.QuadPart > available.QuadPart) {
+        return false;
+    }
+    return writeAt(opened, &bytes.back(), 1, bytes.size() - 1) == 1;
+}
+
+// The byte whose lock is a file's turn to be written in place: one that no file reaches, so that
+// the lock keeps no program from the file's bytes and only a save that asks for the turn waits.
+const LONGLONG turnByte = 1LL << 62;
+
+OVERLAPPED atTheTurnByte() {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(turnByte);
+    at.OffsetHigh = static_cast<DWORD>(turnByte >> 32);
+    return at;
 }
 
 }  // namespace
+
+bool holdWritingTurn(HANDLE file) {
+    OVERLAPPED at = atTheTurnByte();
+    return whileHeldTryAgain(
+        [&] { return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0; },
+        ERROR_LOCK_VIOLATION);
+}
+
+void giveUpWritingTurn(HANDLE file) {
+    OVERLAPPED at = atTheTurnByte();
+    UnlockFileEx(file, 0, 1, 0, &at);
+}
 
 // A plain file is a file on a disk that is no folder; a device or a pipe is no plain file. A file
 // written aside replaces the file whole, in the file's own folder and under its own name (a link
@@ -133,12 +187,14 @@ BOOL(WINAPI* replaceFileForSaves)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID)
 // give the new one its name, the new one is moved there: it is all that is left of the file.
 SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::string& replacement) {
     HANDLE held = INVALID_HANDLE_VALUE;
-    for (DWORD waited = 0;; waited += readerPause) {
-        held = CreateFileA(replaced.c_str(), DELETE, anyShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (held != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION || waited >= readerWait) break;
-        Sleep(readerPause);
-    }
-    if (held == INVALID_HANDLE_VALUE) return NOT_REPLACED;
+    const bool got = whileHeldTryAgain(
+        [&] {
+            held = CreateFileA(replaced.c_str(), DELETE, anyShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+            return held != INVALID_HANDLE_VALUE;
+        },
+        ERROR_SHARING_VIOLATION);
+    if (!got) return NOT_REPLACED;
     const bool moved = replaceFileForSaves(replaced.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr) != 0;
     const DWORD error = GetLastError();
     CloseHandle(held);
@@ -149,19 +205,29 @@ SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::
     return GetFileAttributesA(replaced.c_str()) != INVALID_FILE_ATTRIBUTES ? NOT_REPLACED : ONLY_COPY;
 }
 
-bool SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
+// Another save that writes the file in place is waited for, a moment, and the file keeps its
+// bytes until the disk has room for the new ones. Other programs may go on reading and writing it,
+// as they may while any program writes a file.
+SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
     HANDLE opened =
         CreateFileA(file.c_str(), GENERIC_WRITE, anyShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) return false;
-    bool written = hasRoomFor(file, opened, bytes.size());
+    if (opened == INVALID_HANDLE_VALUE) return NOT_WRITTEN;
+    if (!holdWritingTurn(opened)) {
+        const DWORD error = GetLastError();
+        CloseHandle(opened);
+        return error == ERROR_LOCK_VIOLATION ? HELD : NOT_WRITTEN;
+    }
+    bool written = makeRoomFor(file, opened, bytes);
     for (std::string::size_type at = 0; written && at < bytes.size();) {
-        DWORD put = 0;
-        const DWORD part = static_cast<DWORD>(std::min<std::string::size_type>(bytes.size() - at, 1u << 30));
-        written = WriteFile(opened, bytes.data() + at, part, &put, nullptr) && put > 0;
+        const DWORD put = writeAt(opened, bytes.data() + at, bytes.size() - at, at);
+        written = put > 0;
         at += put;
     }
-    written = written && SetEndOfFile(opened);
-    return CloseHandle(opened) && written;
+    FILE_END_OF_FILE_INFO end;
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(bytes.size());
+    written = written && SetFileInformationByHandle(opened, FileEndOfFileInfo, &end, sizeof end);
+    giveUpWritingTurn(opened);
+    return CloseHandle(opened) && written ? WRITTEN : NOT_WRITTEN;
 }
 
 }  // namespace Stimora
