@@ -65,10 +65,15 @@ std::string File::folderLevel(const std::string& name) {
     return level + convertSeparators("/");
 }
 
+// A drive at the start of the name keeps its colon: without it "C:/data/run.dat" would be the
+// relative name of another file.
 std::string File::decodePath(const std::string& name) {
     initialize_appname();
-    std::string result = convertSeparators(name);
-    removeAll(result, removedCharacters);
+    const std::string converted = convertSeparators(name);
+    const std::string::size_type drive = driveLength(converted);
+    std::string rest = converted.substr(drive);
+    removeAll(rest, removedCharacters);
+    std::string result = converted.substr(0, drive) + rest;
     for (const PATH_ID_STRING& macro : STANDARD_PATH) {
         std::string::size_type at = result.find(macro.id);
         if (at != std::string::npos) result.replace(at, macro.id_length, macro.path);

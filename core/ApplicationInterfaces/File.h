@@ -27,6 +27,16 @@ public:
     static void initialize_appname();
     static std::string convertSeparators(const std::string& path);
     static void setCurrentDirectory(const std::string& path, bool create);
+    // Makes every missing folder of the name's folder part, the outermost first; what cannot be
+    // made is passed over, for the use of the name to find.
+    static void makeFoldersOf(const std::string& name);
+    // The length of the drive at the start of a name in the platform's separators ("C:\" on
+    // Windows), whose colon is the name's syntax rather than a character of a file name; 0 where
+    // names have no drives.
+    static std::string::size_type driveLength(const std::string& path);
+    // Whether a level of the name is one of the system's device names, which reach a device
+    // whatever folder or extension they are given: nothing written there is kept.
+    static bool namesDevice(const std::string& path);
     // Windows only.
     static void setCurrentDirectoryToApp();
     static std::string getCurrentDirectory();

@@ -4,14 +4,21 @@ namespace Stimora {
 
 // A file of lines is not buffered: each text goes to the system as it is handed over, so that a
 // failed one leaves nothing in a buffer that a later flush or the closing would still write.
-std::FILE* NewFile::make(const std::string& name, USE use, bool& taken) {
-    std::FILE* file = create(name, use == LINES, nullptr, taken);
+std::FILE* NewFile::make(const std::string& name, USE use, bool& taken, const std::string* replaced) {
+    std::FILE* file = create(name, use == LINES, replaced, taken);
     if (file != nullptr && use == LINES) std::setvbuf(file, nullptr, _IONBF, 0);
     return file;
 }
 
-std::FILE* NewFile::makeToReplace(const std::string& name, const std::string& replaced, bool& taken) {
-    return create(name, false, &replaced, taken);
+std::FILE* NewFile::makeUnderFirstFreeName(const Names& names, USE use, std::string& named,
+                                           const std::string* replaced) {
+    bool taken = true;
+    std::FILE* file = nullptr;
+    for (int n = 1; file == nullptr && taken; ++n) {
+        named = names(n);
+        file = make(named, use, taken, replaced);
+    }
+    return file;
 }
 
 bool NewFile::appendWhole(std::FILE* lines, const std::string& text) {

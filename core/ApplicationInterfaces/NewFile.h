@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace Stimora {
@@ -14,12 +15,19 @@ public:
         BYTES,  // bytes as they are
     };
 
+    // The names a file may take, in the order they are tried: the n-th, counted from 1.
+    using Names = std::function<std::string(int n)>;
+
     // The file made and open for writing, or nullptr; taken tells whether something already
-    // stood under the name (a file, a folder, even a link that leads nowhere).
-    static std::FILE* make(const std::string& name, USE use, bool& taken);
-    // A file for bytes, made as make makes one, that is to take the place of replaced once it is
-    // written: until then no one whom replaced keeps from reading may read it.
-    static std::FILE* makeToReplace(const std::string& name, const std::string& replaced, bool& taken);
+    // stood under the name (a file, a folder, even a link that leads nowhere). A file that is to
+    // take the place of replaced once it is written is made so that until then no one whom
+    // replaced keeps from reading may read it.
+    static std::FILE* make(const std::string& name, USE use, bool& taken, const std::string* replaced = nullptr);
+    // The file made as make makes it under the first of the names under which nothing stands,
+    // or nullptr when that one cannot be made; named is the name made, or the one that could not
+    // be.
+    static std::FILE* makeUnderFirstFreeName(const Names& names, USE use, std::string& named,
+                                             const std::string* replaced = nullptr);
     // Adds the text to a file of lines whole: when not all of it reaches the file (a full disk),
     // the file is cut back to its length before and the answer is false.
     static bool appendWhole(std::FILE* lines, const std::string& text);

@@ -1,5 +1,6 @@
 #include "core/ApplicationInterfaces/SavedFile.h"
 
+#include "core/ApplicationInterfaces/File.h"
 #include "core/ApplicationInterfaces/NewFile.h"
 
 namespace Stimora {
@@ -7,7 +8,8 @@ namespace Stimora {
 // A new name that another save takes between the look and the making is looked up again, and
 // its file replaced as any other.
 SavedFile::SavedFile(const std::string& name)
-    : way_(NEW_FILE), writable_(true), begun_(false), placed_(false), stream_(nullptr) {
+    : way_(NEW_FILE), writable_(!File::namesDevice(name)), begun_(false), placed_(false), stream_(nullptr) {
+    if (!writable_) return;
     LOOKUP lookup = lookUp(name);
     while (lookup.found == NOTHING) {
         bool taken = false;
@@ -32,34 +34,37 @@ SavedFile::~SavedFile() {
     if (!placed_ && (way_ == ASIDE || (way_ == NEW_FILE && begun_))) std::remove(written_.c_str());
 }
 
-bool SavedFile::write(const std::string& bytes) {
+// A file written aside that cannot take the old one's owner, group and mode is no copy of it: the
+// file itself is written instead.
+SavedFile::WRITING SavedFile::write(const std::string& bytes) {
     begun_ = true;
     if (way_ == IN_PLACE) return writeInPlace(replaced_, bytes);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size();
     const bool flushed = std::fflush(stream_) == 0;
+    if (way_ == ASIDE && written && flushed && !takeOwnerAndMode(stream_, replaced_)) {
+        discard();
+        way_ = IN_PLACE;
+        return writeInPlace(replaced_, bytes);
+    }
     const bool closed = std::fclose(stream_) == 0;
     stream_ = nullptr;
-    return written && flushed && closed;
+    return written && flushed && closed ? WRITTEN : NOT_WRITTEN;
 }
 
 bool SavedFile::complete() {
-    placed_ = way_ != ASIDE || replace(replaced_, written_);
-    return placed_;
+    const REPLACING replacing = way_ == ASIDE ? replace(replaced_, written_) : REPLACED;
+    placed_ = replacing != NOT_REPLACED;
+    return replacing == REPLACED;
 }
 
 // The first name beside the file that no other file has; a folder that makes no file beside it
 // (closed to the saver, or whose names are too short for one) leaves the file to be written in
-// place, as does an owner or group that the new file could not take.
+// place.
 bool SavedFile::writeBeside(const LOOKUP& lookup) {
-    bool taken = true;
-    for (int n = 1; stream_ == nullptr && taken; ++n) {
-        written_ = lookup.file + ".saving-" + std::to_string(n);
-        stream_ = NewFile::makeToReplace(written_, lookup.file, taken);
-    }
-    if (stream_ == nullptr) return false;
-    if (takeOwnerAndMode(stream_, lookup.file)) return true;
-    discard();
-    return false;
+    const std::string& file = lookup.file;
+    stream_ = NewFile::makeUnderFirstFreeName([&](int n) { return file + ".saving-" + std::to_string(n); },
+                                              NewFile::BYTES, written_, &file);
+    return stream_ != nullptr;
 }
 
 void SavedFile::discard() {

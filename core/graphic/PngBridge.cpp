@@ -83,7 +83,7 @@ void PNG_BRIDGE::load(const char* name, Image& image) {
 // touches no file, and then written as SavedFile finds best: a save never damages the file it
 // replaces where it can help it, keeps what its owner gave it, and one that fails after its first
 // byte leaves nothing under a new name; a FLOAT image, refused before any byte, leaves a new
-// name's file empty.
+// name's file empty. A file that another save goes on writing in place cannot be opened.
 void PNG_BRIDGE::save(const char* name, Image& image) {
     SavedFile file(name);
     if (!file.mayBeWritten() || !file.opened()) refuseOpen();
@@ -92,8 +92,10 @@ void PNG_BRIDGE::save(const char* name, Image& image) {
     if (setjmp(png_jmpbuf(png))) refuseWrite();
     writePixels(image);
     releaseStructures();
-    if (!file.write(encoded)) refuseWrite();
-    if (!file.complete()) refuseOpen();
+    const SavedFile::WRITING writing = file.write(encoded);
+    if (writing == SavedFile::HELD) refuseOpen();
+    if (writing == SavedFile::NOT_WRITTEN) refuseWrite();
+    if (!file.complete()) refuseReplace();
 }
 
 void PNG_BRIDGE::open(const char* name, const char* mode) {
@@ -209,6 +211,10 @@ void PNG_BRIDGE::refuseRead() {
     releaseStructures();
     close();
     throw Exception(typeid(*this), "FILE FORMAT ERROR", "The requested file is not PNG.");
+}
+
+void PNG_BRIDGE::refuseReplace() {
+    throw Exception(typeid(*this), "FILE ACCESS ERROR", "The requested file could not be replaced.");
 }
 
 void PNG_BRIDGE::refuseWrite() {

@@ -59,6 +59,7 @@ private:
     void pointRowsAt(int height);
     void releaseStructures();
     [[noreturn]] void refuseOpen();
+    [[noreturn]] void refuseReplace();
     [[noreturn]] void refuseRead();
     [[noreturn]] void refuseWrite();
 };

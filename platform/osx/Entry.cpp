@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     try {
         Stimora::initialize();
         stimora_main();
+        return 0;
     } catch (Exception e) {
         notify(e.to_s());
     } catch (Exception* e) {
@@ -35,5 +36,7 @@ int main(int argc, char** argv) {
         // mode, cursor and transfer table back: here the stack has unwound.
         notify(describeCaughtException());
     }
-    return 0;
+    // A program that an error ended says so to whoever started it, a lab's script that runs one
+    // block after another among them.
+    return 1;
 }

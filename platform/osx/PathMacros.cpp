@@ -74,16 +74,26 @@ void File::initialize_appname() {
 // Mac folders are written with '/' already.
 std::string File::convertSeparators(const std::string& path) { return path; }
 
-// Every missing level is made, the outermost first and each for its owner alone: a new
-// profile may lack the documents folder as well as the application's folder below it. A
-// folder that cannot be entered is an error, as on Windows.
+// Mac names have no drives, and a colon in one is no part of its syntax.
+std::string::size_type File::driveLength(const std::string&) { return 0; }
+
+// Every name on the Mac is a file's or a folder's: a device is reached only by its own name in
+// /dev, as any other file is.
+bool File::namesDevice(const std::string&) { return false; }
+
+// Each folder for its owner alone.
+void File::makeFoldersOf(const std::string& name) {
+    for (std::string::size_type end = name.find('/', 1); end != std::string::npos; end = name.find('/', end + 1)) {
+        mkdir(name.substr(0, end).c_str(), 0700);
+    }
+}
+
+// Every missing level is made: a new profile may lack the documents folder as well as the
+// application's folder below it. A folder that cannot be entered is an error, as on Windows.
 void File::setCurrentDirectory(const std::string& path, bool create) {
     if (chdir(path.c_str()) == 0) return;
     if (create) {
-        for (std::string::size_type end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1)) {
-            mkdir(path.substr(0, end).c_str(), 0700);
-        }
-        mkdir(path.c_str(), 0700);
+        makeFoldersOf(path + "/");
         if (chdir(path.c_str()) == 0) return;
     }
     throw Exception(typeid(File), "", "Failed to set current directory to requested path.");

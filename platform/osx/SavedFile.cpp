@@ -66,13 +66,13 @@ bool SavedFile::takeOwnerAndMode(std::FILE* written, const std::string& replaced
            fchmod(file, old.st_mode & 07777) == 0;
 }
 
-bool SavedFile::replace(const std::string& replaced, const std::string& replacement) {
-    return std::rename(replacement.c_str(), replaced.c_str()) == 0;
+SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::string& replacement) {
+    return std::rename(replacement.c_str(), replaced.c_str()) == 0 ? REPLACED : NOT_REPLACED;
 }
 
-bool SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
+SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
     const int opened = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (opened < 0) return false;
+    if (opened < 0) return NOT_WRITTEN;
     const off_t size = static_cast<off_t>(bytes.size());
     bool written = hasRoomFor(opened, size);
     for (off_t at = 0; written && at < size;) {
@@ -83,7 +83,7 @@ bool SavedFile::writeInPlace(const std::string& file, const std::string& bytes) 
             written = put < 0 && errno == EINTR;
     }
     written = written && ftruncate(opened, size) == 0;
-    return close(opened) == 0 && written;
+    return close(opened) == 0 && written ? WRITTEN : NOT_WRITTEN;
 }
 
 }  // namespace Stimora

@@ -26,6 +26,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
         SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
         Stimora::initialize();
         stimora_main();
+        return 0;
     } catch (Exception e) {
         notify(e.to_s(), notificationCaption);
     } catch (Exception* e) {
@@ -39,5 +40,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
         // mode, cursor and gamma ramp back: here the stack has unwound.
         notify(describeCaughtException(), notificationCaption);
     }
-    return 0;
+    // A program that an error ended says so to whoever started it, a lab's script that runs one
+    // block after another among them.
+    return 1;
 }

@@ -79,17 +79,26 @@ std::string File::convertSeparators(const std::string& path) {
     return converted;
 }
 
-// Every missing level is made, the outermost first: on a new profile neither the application's
-// documents folder nor the experiment's below it exists. A level that is there already, or a
-// drive or share at the start, refuses to be made and is passed over.
+std::string::size_type File::driveLength(const std::string& path) {
+    const bool letter = !path.empty() && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return letter && path.size() >= 3 && path[1] == ':' && path[2] == '\\' ? 3 : 0;
+}
+
+// A level that is there already, or a drive or share at the start, refuses to be made and is
+// passed over.
+void File::makeFoldersOf(const std::string& name) {
+    for (std::string::size_type end = name.find_first_of("\\/", 1); end != std::string::npos;
+         end = name.find_first_of("\\/", end + 1)) {
+        CreateDirectoryA(name.substr(0, end).c_str(), nullptr);
+    }
+}
+
+// Every missing level is made: on a new profile neither the application's documents folder nor
+// the experiment's below it exists.
 void File::setCurrentDirectory(const std::string& path, bool create) {
     if (SetCurrentDirectoryA(path.c_str())) return;
     if (!create) throwCurrentDirectoryFailure();
-    for (std::string::size_type end = path.find_first_of("\\/", 1); end != std::string::npos;
-         end = path.find_first_of("\\/", end + 1)) {
-        CreateDirectoryA(path.substr(0, end).c_str(), nullptr);
-    }
-    CreateDirectoryA(path.c_str(), nullptr);
+    makeFoldersOf(path + "\\");
     if (!SetCurrentDirectoryA(path.c_str())) throwCurrentDirectoryFailure();
 }
 

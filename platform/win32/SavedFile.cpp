@@ -1,18 +1,39 @@
 #include <windows.h>
+#include <io.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/ApplicationInterfaces/SavedFile.h"
+#include "platform/win32/FileReplacing.h"
 
 // Every name goes through the functions of the ANSI code page, as the C library's fopen takes
-// it, and as it is given: a name rebuilt through that code page could be another file's, since
-// the code page fits what it cannot hold to something else ("Ł" to "L").
+// it. A name the system gives back (the file's own, past links) is taken only where the code page
+// holds it exactly: fitted to the code page, it could be another file's ("Ł" becomes "L").
 
 namespace Stimora {
 
 namespace {
 
 const DWORD anyShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// How long a save waits for another program that holds the file to let it go, and how often it
+// looks.
+const DWORD holderWait = 2000;
+const DWORD holderPause = 5;
+
+// Tries again while the attempt fails for the error that says another program holds the file, a
+// moment at a time, until it has waited long enough; whether the attempt succeeded. A failure
+// leaves its error as the last one.
+bool whileHeldTryAgain(const std::function<bool()>& attempt, DWORD held) {
+    for (DWORD waited = 0;; waited += holderPause) {
+        if (attempt()) return true;
+        if (GetLastError() != held || waited >= holderWait) return false;
+        Sleep(holderPause);
+    }
+}
 
 // Whether the file opens with these rights beside every program that holds it already.
 bool opensFor(const std::string& file, DWORD rights) {
@@ -33,34 +54,92 @@ std::string folderOf(const std::string& file) {
     return file.substr(0, end);
 }
 
-// The name with its folder before a backslash, "." for the current one: Wine's ReplaceFile finds
-// the folder of the file it replaces by the last backslash, and fails without one. A slash is
-// never part of a character of the ANSI code pages, so it is turned into a backslash safely.
-std::string withFolder(std::string name) {
-    for (char& c : name) {
-        if (c == '/') c = '\\';
+// The file's own full name, past every link to it, as the system has it: "" where the ANSI code
+// page does not hold it exactly.
+std::string finalName(HANDLE file) {
+    std::wstring wide(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(file, &wide[0], static_cast<DWORD>(wide.size()), VOLUME_NAME_DOS);
+    if (length >= wide.size()) {
+        wide.resize(length);
+        length = GetFinalPathNameByHandleW(file, &wide[0], static_cast<DWORD>(wide.size()), VOLUME_NAME_DOS);
     }
-    const std::string folder = folderOf(name);
-    if (!folder.empty() && folder.back() == '\\') return name;
-    return name.insert(folder.size(), ".\\");
+    if (length == 0 || length >= wide.size()) return "";
+    wide.resize(length);
+    // The system's own form, "\\?\C:\…" or "\\?\UNC\server\…", as names are written.
+    if (wide.compare(0, 8, L"\\\\?\\UNC\\") == 0) {
+        wide.replace(0, 8, L"\\\\");
+    } else if (wide.compare(0, 4, L"\\\\?\\") == 0) {
+        wide.erase(0, 4);
+    }
+    const bool utf8 = GetACP() == CP_UTF8;
+    const DWORD exactly = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL fitted = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, exactly, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                         nullptr, utf8 ? nullptr : &fitted);
+    if (size <= 0 || fitted) return "";
+    std::string name(size, '\0');
+    WideCharToMultiByte(CP_ACP, exactly, wide.data(), static_cast<int>(wide.size()), &name[0], size, nullptr, nullptr);
+    return name;
 }
 
-// Whether the disk has room for the file to grow to the size; where the system cannot tell, it
-// has.
-bool hasRoomFor(const std::string& file, HANDLE opened, unsigned long long size) {
+// Writes as many of the bytes as the system takes at one time at the offset, wherever the file's
+// pointer stands; how many it took, 0 when it failed.
+DWORD writeAt(HANDLE file, const char* bytes, std::string::size_type length, unsigned long long offset) {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD put = 0;
+    const DWORD part = static_cast<DWORD>(std::min<std::string::size_type>(length, 1u << 30));
+    return WriteFile(file, bytes, part, &put, &at) ? put : 0;
+}
+
+// The file grown to the bytes' length where it is shorter, by their last byte written first, so
+// that a disk, or a limit on a file's size, without room for them refuses them while the file is
+// still as it was: its length is set by Wine's server, which no limit of the saver binds, and on
+// a Unix file system growing it takes no room for what lies between, so the room the disk has left
+// is looked at first, where the system can tell it. Whether the file is as long now, or longer.
+bool makeRoomFor(const std::string& file, HANDLE opened, const std::string& bytes) {
     LARGE_INTEGER now;
+    if (!GetFileSizeEx(opened, &now)) now.QuadPart = 0;
+    if (bytes.size() <= static_cast<unsigned long long>(now.QuadPart)) return true;
     ULARGE_INTEGER available;
     const std::string folder = folderOf(file);
-    if (!GetFileSizeEx(opened, &now) || size <= static_cast<unsigned long long>(now.QuadPart)) return true;
-    if (!GetDiskFreeSpaceExA(folder.empty() ? nullptr : folder.c_str(), &available, nullptr, nullptr)) return true;
-    return size - now.QuadPart <= available.QuadPart;
+    if (GetDiskFreeSpaceExA(folder.empty() ? nullptr : folder.c_str(), &available, nullptr, nullptr) &&
+        bytes.size() - now.QuadPart > available.QuadPart) {
+        return false;
+    }
+    return writeAt(opened, &bytes.back(), 1, bytes.size() - 1) == 1;
+}
+
+// The byte whose lock is a file's turn to be written in place: one that no file reaches, so that
+// the lock keeps no program from the file's bytes and only a save that asks for the turn waits.
+const LONGLONG turnByte = 1LL << 62;
+
+OVERLAPPED atTheTurnByte() {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(turnByte);
+    at.OffsetHigh = static_cast<DWORD>(turnByte >> 32);
+    return at;
 }
 
 }  // namespace
 
+bool holdWritingTurn(HANDLE file) {
+    OVERLAPPED at = atTheTurnByte();
+    return whileHeldTryAgain(
+        [&] { return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0; },
+        ERROR_LOCK_VIOLATION);
+}
+
+void giveUpWritingTurn(HANDLE file) {
+    OVERLAPPED at = atTheTurnByte();
+    UnlockFileEx(file, 0, 1, 0, &at);
+}
+
 // A plain file is a file on a disk that is no folder; a device or a pipe is no plain file. A file
-// written aside replaces the file whole unless the name is a link (which the file would replace),
-// the file has another name, or another program holds it open without letting it go.
+// written aside replaces the file whole, in the file's own folder and under its own name (a link
+// to it stays a link), unless that name cannot be told exactly, the file is a reparse point of its
+// own, it has another name, or another program holds it open without letting it go.
 SavedFile::LOOKUP SavedFile::lookUp(const std::string& name) {
     HANDLE file = CreateFileA(name.c_str(), 0, anyShare, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -71,38 +150,84 @@ SavedFile::LOOKUP SavedFile::lookUp(const std::string& name) {
     BY_HANDLE_FILE_INFORMATION information;
     const bool plain = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
                        !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    const std::string own = plain ? finalName(file) : "";
     CloseHandle(file);
     if (!plain) return LOOKUP{OTHER, name, false, false};
     // A read-only file is kept from being written by every user, the administrator too.
     const bool writable = !(information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) && opensFor(name, GENERIC_WRITE);
-    // The name's own attributes, not its file's: a name whose own cannot be read counts as a link.
-    const DWORD own = GetFileAttributesA(name.c_str());
-    const bool link = own == INVALID_FILE_ATTRIBUTES || (own & FILE_ATTRIBUTE_REPARSE_POINT);
-    const bool whole = !link && information.nNumberOfLinks == 1 && opensFor(name, GENERIC_WRITE | DELETE);
-    return LOOKUP{PLAIN_FILE, withFolder(name), writable, whole};
+    const bool whole = !own.empty() && !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                       information.nNumberOfLinks == 1 && opensFor(own, GENERIC_WRITE | DELETE);
+    return LOOKUP{PLAIN_FILE, whole ? own : name, writable, whole};
 }
 
-// ReplaceFile gives the new file the old one's identity, its access rights and attributes among
-// it, as it takes the old one's name.
-bool SavedFile::takeOwnerAndMode(std::FILE*, const std::string&) { return true; }
-
-bool SavedFile::replace(const std::string& replaced, const std::string& replacement) {
-    return ReplaceFileA(replaced.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr) != 0;
+// The old file's access rights, given through the right to change them that the file written
+// was made with: ReplaceFile gives them as well on Windows, but Wine's only moves the file. The
+// file, whole now, is kept when it is closed.
+bool SavedFile::takeOwnerAndMode(std::FILE* written, const std::string& replaced) {
+    DWORD needed = 0;
+    GetFileSecurityA(replaced.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<char> rights(needed);
+    if (needed == 0 || !GetFileSecurityA(replaced.c_str(), DACL_SECURITY_INFORMATION, rights.data(), needed, &needed)) {
+        return false;
+    }
+    // Given as they are, without the folder's inheritable rights, which Wine would add as well.
+    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(written)));
+    FILE_DISPOSITION_INFO kept = {FALSE};
+    return SetKernelObjectSecurity(handle, DACL_SECURITY_INFORMATION, rights.data()) &&
+           SetFileInformationByHandle(handle, FileDispositionInfo, &kept, sizeof kept);
 }
 
-bool SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
+BOOL(WINAPI* replaceFileForSaves)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) = ReplaceFileA;
+
+// Held with the right to delete it, the file opens for no reader that does not let it be deleted
+// until the new one has its name: a viewer that opens it for a moment can no longer take it
+// between ReplaceFile's look at it and its move, which under Wine failed one save in four beside a
+// reader and left ReplaceFile's own "rf….tmp" beside the file. A reader that holds it already is
+// waited for, a moment. When ReplaceFile has moved the old file away (or removed it) but could not
+// give the new one its name, the new one is moved there: it is all that is left of the file.
+SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::string& replacement) {
+    HANDLE held = INVALID_HANDLE_VALUE;
+    const bool got = whileHeldTryAgain(
+        [&] {
+            held = CreateFileA(replaced.c_str(), DELETE, anyShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+            return held != INVALID_HANDLE_VALUE;
+        },
+        ERROR_SHARING_VIOLATION);
+    if (!got) return NOT_REPLACED;
+    const bool moved = replaceFileForSaves(replaced.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr) != 0;
+    const DWORD error = GetLastError();
+    CloseHandle(held);
+    if (moved) return REPLACED;
+    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) return NOT_REPLACED;
+    if (MoveFileExA(replacement.c_str(), replaced.c_str(), MOVEFILE_REPLACE_EXISTING)) return REPLACED;
+    // Another save's file, which took the name meanwhile, is the file now.
+    return GetFileAttributesA(replaced.c_str()) != INVALID_FILE_ATTRIBUTES ? NOT_REPLACED : ONLY_COPY;
+}
+
+// Another save that writes the file in place is waited for, a moment, and the file keeps its
+// bytes until the disk has room for the new ones. Other programs may go on reading and writing it,
+// as they may while any program writes a file.
+SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
     HANDLE opened =
         CreateFileA(file.c_str(), GENERIC_WRITE, anyShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) return false;
-    bool written = hasRoomFor(file, opened, bytes.size());
+    if (opened == INVALID_HANDLE_VALUE) return NOT_WRITTEN;
+    if (!holdWritingTurn(opened)) {
+        const DWORD error = GetLastError();
+        CloseHandle(opened);
+        return error == ERROR_LOCK_VIOLATION ? HELD : NOT_WRITTEN;
+    }
+    bool written = makeRoomFor(file, opened, bytes);
     for (std::string::size_type at = 0; written && at < bytes.size();) {
-        DWORD put = 0;
-        const DWORD part = static_cast<DWORD>(std::min<std::string::size_type>(bytes.size() - at, 1u << 30));
-        written = WriteFile(opened, bytes.data() + at, part, &put, nullptr) && put > 0;
+        const DWORD put = writeAt(opened, bytes.data() + at, bytes.size() - at, at);
+        written = put > 0;
         at += put;
     }
-    written = written && SetEndOfFile(opened);
-    return CloseHandle(opened) && written;
+    FILE_END_OF_FILE_INFO end;
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(bytes.size());
+    written = written && SetFileInformationByHandle(opened, FileEndOfFileInfo, &end, sizeof end);
+    giveUpWritingTurn(opened);
+    return CloseHandle(opened) && written ? WRITTEN : NOT_WRITTEN;
 }
 
 }  // namespace Stimora

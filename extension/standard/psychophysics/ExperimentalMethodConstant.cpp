@@ -9,7 +9,6 @@
 #include "core/devices/Keyboard.h"
 #include "core/math/Random.h"
 #include "core/math/WholeNumbers.h"
-#include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
 
 namespace Stimora {
 namespace ExperimentalMethods {
@@ -43,6 +42,10 @@ void Constant::initialize() {
     }
     setColumns(dependents, trials);
     shuffleOrder(trials);
+    // Made before the start screen, so that a name that cannot be written is known before a
+    // subject's time is spent; each run makes a file of its own.
+    results_.reset();
+    results();
     waitForStart();
 }
 
@@ -101,6 +104,7 @@ void Constant::execute() {
         setConditionOfTrial(i);
         trial();
         for (int d = 0; d < dependents.size(); ++d) dependents[d].setColumnCellByCurrentValue(i);
+        results().writeRow(i);
     }
 }
 
@@ -124,8 +128,13 @@ void Constant::terminate() {
     finalize();
 }
 
-void Constant::saveResults() {
-    ExperimentalMethodResultFile::write(File::decodePath(resultFile), *this, static_cast<int>(order.size()));
+void Constant::saveResults() { results().close(); }
+
+// Made by initialize; a program that has initialize do its own work gets the file at the first
+// line it takes.
+ExperimentalMethodResultFile& Constant::results() {
+    if (!results_) results_.reset(new ExperimentalMethodResultFile(File::decodePath(resultFile), *this));
+    return *results_;
 }
 
 }  // namespace ExperimentalMethods

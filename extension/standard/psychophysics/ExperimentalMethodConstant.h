@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "extension/standard/psychophysics/ExperimentalMethod.h"
+#include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
 
 namespace Stimora {
 namespace ExperimentalMethods {
 
 // The method of constant stimuli: every combination of the levels of the independent
-// variables is presented `repeats` times in a shuffled order, the dependent variables are
-// recorded after each trial, and the tab-separated result file is written at the end.
+// variables is presented `repeats` times in a shuffled order, and the dependent variables are
+// recorded after each trial. The tab-separated result file is made before the first trial, so
+// that a name that cannot be written is known before a subject's time is spent, and takes each
+// trial's line as the trial ends.
 class Constant : public ExperimentalMethod {
 public:
     int numberOfTrials;
@@ -22,6 +25,7 @@ public:
     void initialize() override;
     void execute() override;
     void terminate() override;
+    // Closes the result file, which holds every trial's line by then.
     void saveResults() override;
     // Shows "Push space bar to start." and waits, without limit, for the space bar.
     void waitForStart() override;
@@ -31,10 +35,12 @@ private:
     void setAsideConstants();
     void shuffleOrder(int trials);
     void setConditionOfTrial(int trial);
+    ExperimentalMethodResultFile& results();
 
     // The independent variables that became constants: off the list that owned them, and not
     // owned by the map of constants.
     std::vector<std::unique_ptr<Variable>> setAside_;
+    std::unique_ptr<ExperimentalMethodResultFile> results_;
 };
 
 }  // namespace ExperimentalMethods

@@ -1,13 +1,13 @@
 #include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
 
 #include <charconv>
-#include <cstdio>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <typeinfo>
 
 #include "core/ApplicationInterfaces/Exception.h"
+#include "core/ApplicationInterfaces/File.h"
 #include "core/ApplicationInterfaces/NewFile.h"
 #include "extension/standard/psychophysics/ExperimentalMethod.h"
 
@@ -35,22 +35,10 @@ protected:
     }
 };
 
-// The file's lines, each made whole in a text of its own with the exact form of the numbers and
-// then handed to the file and flushed. The file's stream is never imbued: a stream whose flush
-// failed keeps the line in its buffer, and a new locale then fails inside the C++ library with
-// another exception than the framework's.
-class ExactLines {
+// A text with the exact form of the numbers, for the lines of the file.
+class ExactText : public std::ostringstream {
 public:
-    explicit ExactLines(std::ostream& out) : out_(out) { line_.imbue(std::locale(line_.getloc(), new ExactDoubles)); }
-    std::ostream& line() { return line_; }
-    void end() {
-        out_ << line_.str() << std::endl;
-        line_.str("");
-    }
-
-private:
-    std::ostream& out_;
-    std::ostringstream line_;
+    ExactText() { imbue(std::locale(getloc(), new ExactDoubles)); }
 };
 
 void writeLabels(std::ostream& out, const Variables& variables) {
@@ -61,32 +49,7 @@ void writeCells(std::ostream& out, const Variables& variables, int trial) {
     for (int i = 0; i < variables.size(); ++i) variables[i].to_str_ColumnCell_at(trial, out) << '\t';
 }
 
-// The text that the file's stream hands over, given to the file as each line is flushed, whole
-// or not at all: after a failed line (a full disk) the file holds whole lines only, and no row
-// cut part-way, which would read as another trial, is left at its end.
-class WholeLines : public std::streambuf {
-public:
-    explicit WholeLines(std::FILE* file) : file_(file) {}
-
-protected:
-    int_type overflow(int_type c) override {
-        if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char* text, std::streamsize length) override {
-        pending_.append(text, static_cast<std::string::size_type>(length));
-        return length;
-    }
-    int sync() override {
-        const bool whole = NewFile::appendWhole(file_, pending_);
-        pending_.clear();
-        return whole ? 0 : -1;
-    }
-
-private:
-    std::FILE* file_;
-    std::string pending_;
-};
+std::string line(const std::ostringstream& text) { return text.str() + '\n'; }
 
 // The name itself for the first of the runs that ask for it, then the name with "_2", "_3", …
 // before its extension.
@@ -102,50 +65,65 @@ std::string numbered(const std::string& path, int n) {
 
 }  // namespace
 
-// Each line is flushed as it is written, so that what was written stays on disk if a later
-// line fails.
-void ExperimentalMethodResultFile::writeLines(std::ostream& out, const ExperimentalMethod& method, int trials) {
-    ExactLines lines(out);
-    lines.line() << method.name;
-    lines.end();
-    lines.line() << method.comment;
-    lines.end();
+std::vector<std::string> ExperimentalMethodResultFile::head(const ExperimentalMethod& method) {
+    ExactText name, comment, constants, header;
+    name << method.name;
+    comment << method.comment;
     for (const auto& constant : method.constants) {
-        lines.line() << constant.second->labelText << '\t';
-        constant.second->to_str(lines.line()) << ";\t";
+        constants << constant.second->labelText << '\t';
+        constant.second->to_str(constants) << ";\t";
     }
-    lines.end();
-    lines.line() << "TRIAL#\t";
-    writeLabels(lines.line(), method.independents);
-    writeLabels(lines.line(), method.dependents);
-    lines.end();
-    for (int i = 0; i < trials; ++i) {
-        lines.line() << i + 1 << '\t';
-        writeCells(lines.line(), method.independents, i);
-        writeCells(lines.line(), method.dependents, i);
-        lines.end();
+    header << "TRIAL#\t";
+    writeLabels(header, method.independents);
+    writeLabels(header, method.dependents);
+    return {line(name), line(comment), line(constants), line(header)};
+}
+
+std::string ExperimentalMethodResultFile::row(const ExperimentalMethod& method, int trial) {
+    ExactText cells;
+    cells << trial + 1 << '\t';
+    writeCells(cells, method.independents, trial);
+    writeCells(cells, method.dependents, trial);
+    return line(cells);
+}
+
+// Made exclusively, so that of two runs that ask for one name at the same moment, one takes the
+// next number. The name's own extension is no part of a device's name, so a device is refused
+// before any number is tried.
+ExperimentalMethodResultFile::ExperimentalMethodResultFile(const std::string& requested,
+                                                           const ExperimentalMethod& method)
+    : method_(method), path_(requested), file_(nullptr) {
+    if (!File::namesDevice(requested)) {
+        File::makeFoldersOf(requested);
+        file_ = NewFile::makeUnderFirstFreeName([&](int n) { return numbered(requested, n); }, NewFile::LINES, path_);
+    }
+    if (file_ == nullptr) {
+        throw Exception(typeid(method), "FILE ACCESS ERROR", "Failed to open the result file " + path_ + ".");
+    }
+    try {
+        for (const std::string& text : head(method)) append(text);
+    } catch (const Exception&) {
+        std::fclose(file_);
+        throw;
     }
 }
 
-// The file is made under the first of the names that nothing has: made exclusively, so that of
-// two runs that ask for one name at the same moment, one takes the next number.
-void ExperimentalMethodResultFile::write(const std::string& requested, const ExperimentalMethod& method, int trials) {
-    std::string path;
-    std::FILE* file = nullptr;
-    bool taken = true;
-    for (int n = 1; file == nullptr && taken; ++n) {
-        path = numbered(requested, n);
-        file = NewFile::make(path, NewFile::LINES, taken);
-    }
-    if (file == nullptr) {
-        throw Exception(typeid(method), "FILE ACCESS ERROR", "Failed to open the result file " + path + ".");
-    }
-    WholeLines lines(file);
-    std::ostream out(&lines);
-    writeLines(out, method, trials);
-    const bool written = !out.fail();
-    if (std::fclose(file) != 0 || !written) {
-        throw Exception(typeid(method), "FILE ACCESS ERROR", "Failed to write the result file " + path + ".");
+ExperimentalMethodResultFile::~ExperimentalMethodResultFile() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+void ExperimentalMethodResultFile::writeRow(int trial) { append(row(method_, trial)); }
+
+void ExperimentalMethodResultFile::close() {
+    if (file_ == nullptr) return;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!closed) throw Exception(typeid(method_), "FILE ACCESS ERROR", "Failed to write the result file " + path_ + ".");
+}
+
+void ExperimentalMethodResultFile::append(const std::string& line) {
+    if (!NewFile::appendWhole(file_, line)) {
+        throw Exception(typeid(method_), "FILE ACCESS ERROR", "Failed to write the result file " + path_ + ".");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <ostream>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace Stimora {
 namespace ExperimentalMethods {
@@ -11,15 +12,39 @@ class ExperimentalMethod;
 // header "TRIAL#" with the variable labels, then one line per trial with the independent and
 // dependent column cells. Every cell, the constants' and the header's included, is followed
 // by a tab.
+//
+// The file is made before the first trial and takes each trial's line as the trial ends, so that
+// a session that ends early (an error, a closed window, a crash) keeps every trial it finished.
 class ExperimentalMethodResultFile {
 public:
-    static void writeLines(std::ostream& out, const ExperimentalMethod& method, int trials);
+    // The file's first four lines, each with its newline.
+    static std::vector<std::string> head(const ExperimentalMethod& method);
+    // The line of the trial, counted from 0, with its newline.
+    static std::string row(const ExperimentalMethod& method, int trial);
 
-    // Never replaces a file nor shares one with another run: when the name is taken, "_2",
-    // "_3", … goes before its extension. A file that cannot be opened, or whose lines do not all
-    // reach it, is an error, and what did reach it is whole lines: results must not be lost
-    // without a word, nor a cut row read as a trial.
-    static void write(const std::string& requested, const ExperimentalMethod& method, int trials);
+    // Makes the file, with every missing folder of its name, and writes its head. It never
+    // replaces a file nor shares one with another run: when the name is taken, "_2", "_3", …
+    // goes before its extension. A name that cannot be made, or that reaches a device, is an
+    // error, thrown as the method's.
+    ExperimentalMethodResultFile(const std::string& requested, const ExperimentalMethod& method);
+    // Closes a file that was not closed, as when the session ends by an error.
+    ~ExperimentalMethodResultFile();
+    ExperimentalMethodResultFile(const ExperimentalMethodResultFile&) = delete;
+    ExperimentalMethodResultFile& operator=(const ExperimentalMethodResultFile&) = delete;
+
+    // Hands the trial's line to the system whole. A line that does not all reach the file (a
+    // full disk) is an error, and the file keeps its whole lines only: a row cut part-way would
+    // read as another trial.
+    void writeRow(int trial);
+    // A file that cannot be closed is an error.
+    void close();
+
+private:
+    const ExperimentalMethod& method_;
+    std::string path_;
+    std::FILE* file_;
+
+    void append(const std::string& line);
 };
 
 }  // namespace ExperimentalMethods

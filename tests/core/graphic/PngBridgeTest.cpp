@@ -277,11 +277,24 @@ TEST_F(PngBridge, AWriteProtectedFileIsNotReplaced) {
     EXPECT_EQ(outcome, notOpened);
 }
 
-#ifndef _WIN32
+// A name that reaches one of the system's devices would take the picture and keep none: it is
+// refused, and no file is made. On other systems these are names of files.
+TEST_F(PngBridge, ANameThatReachesADeviceIsRefused) {
+    for (const char* name : {"nul.png", "AUX.png", "Com1.png", "folder/lpt2.png", "con.tar.png"}) {
+#ifdef _WIN32
+        EXPECT_EQ(thrownText([&] { counting(2, 2, Image::GRAY).save(name); }), notOpened) << name;
+        EXPECT_EQ(entriesHere(), 0) << name;
+#else
+        std::filesystem::create_directory("folder");
+        EXPECT_EQ(thrownText([&] { counting(2, 2, Image::GRAY).save(name); }), "(nothing thrown)") << name;
+#endif
+    }
+}
+
 // Under the name stands a link, made beside the test program by the build, to linked/picture.png:
 // the save goes to the file the link names and is written aside in that file's folder, so the
-// link stays a link to the new picture. (A Windows program under Wine sees no link: Wine shows a
-// Unix link as the file it leads to, and makes none of its own.)
+// link stays a link to the new picture. (Wine shows a Unix link to a Windows program as the file it
+// leads to, not as a link.)
 TEST_F(PngBridge, ASaveThroughALinkReplacesTheFileItNames) {
     std::filesystem::current_path(home_);
     const char noLink[] = "linked-picture.png is no link to linked/picture.png: configure the build again";
@@ -296,7 +309,12 @@ TEST_F(PngBridge, ASaveThroughALinkReplacesTheFileItNames) {
     EXPECT_EQ(filesHere(), std::vector<std::string>{"picture.png"});
     std::filesystem::current_path(home_);
     EXPECT_FALSE(std::filesystem::exists("linked-picture.png.saving-1"));
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::is_symlink("linked-picture.png"));
+#endif
 }
+
+#ifndef _WIN32
 
 // The file that takes the name takes the old one's mode: a private picture stays private, and
 // one its group may write stays so, whatever the saver's umask gives a new file.

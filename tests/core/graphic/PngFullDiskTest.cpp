@@ -58,11 +58,8 @@ TEST_F(PngFullDisk, AFailedSaveUnderANewNameLeavesNoPartOfAFile) {
     EXPECT_EQ(filesHere(), std::vector<std::string>{});
 }
 
-#ifndef _WIN32
 // A file with a second name is written in place, since a file written aside would take only one
 // of them: the save finds that the disk has no room for the picture before it writes a byte.
-// (Windows cannot tell a program the limit of a file's size: under Wine that is the Unix one,
-// which only a write meets.)
 TEST_F(PngFullDisk, ASaveInPlaceWithoutRoomLeavesTheFileAsItWas) {
     Image small(4, 4, Image::GRAY, Image::BYTE);
     small.save("results.png");
@@ -73,4 +70,3 @@ TEST_F(PngFullDisk, ASaveInPlaceWithoutRoomLeavesTheFileAsItWas) {
     EXPECT_EQ(fileBytes("results.png"), before);
     EXPECT_EQ(filesHere(), (std::vector<std::string>{"copy.png", "results.png"}));
 }
-#endif

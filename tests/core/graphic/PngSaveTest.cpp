@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +29,9 @@
 #include "support/Eventually.h"
 #include "support/SecondProgram.h"
 #include "support/UnprivilegedUser.h"
+#ifdef _WIN32
+#include "FileReplacing.h"
+#endif
 
 using Stimora::Image;
 
@@ -49,8 +52,9 @@ std::string saveOutcome(const Image& picture, const std::string& name) {
 class PngSave : public PngFolder {};
 
 // Two programs save one name at the same moment, round after round: the test and a second
-// program that it starts. Each save writes its own file aside, so that after every round the file
-// loads and holds the picture of a save that succeeded, and nothing else is left.
+// program that it starts. Each save writes its own file aside, or, where it writes the file in
+// place (under Wine), waits for the other's turn to end, so that after every round the file loads
+// and holds the picture of a save that succeeded, and nothing else is left.
 TEST_F(PngSave, TwoSavesOfOneNameAtOnceLeaveThePictureOfOneThatSucceeded) {
     counting(3, 2, Image::RGB).save("both.png");
     SecondProgram other("png_saving_program", "both.png", folder_.string() + "-answers");
@@ -69,20 +73,7 @@ TEST_F(PngSave, TwoSavesOfOneNameAtOnceLeaveThePictureOfOneThatSucceeded) {
                                  : "holds another picture");
         });
     EXPECT_EQ(wrong, "");
-    std::vector<std::string> left = filesHere();
-#ifdef _WIN32
-    // Wine's ReplaceFile moves the file it replaces out of the way under a name of its own
-    // ("rf….tmp") before it moves the new one in, and leaves that name, empty, when another save
-    // moved the file first; Windows' ReplaceFile makes no such file.
-    left.erase(std::remove_if(left.begin(), left.end(),
-                              [](const std::string& name) {
-                                  return name.compare(0, 2, "rf") == 0 && name.size() > 4 &&
-                                         name.compare(name.size() - 4, 4, ".tmp") == 0 &&
-                                         std::filesystem::file_size(name) == 0;
-                              }),
-               left.end());
-#endif
-    EXPECT_EQ(left, std::vector<std::string>{"both.png"});
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"both.png"});
 }
 
 // A file with a second name (a hard link) shows the new picture under both: the file itself is
@@ -139,6 +130,131 @@ TEST_F(PngSave, ANameAsLongAsTheSystemTakesIsSaved) {
 }
 
 #ifdef _WIN32
+namespace {
+
+// The saves of a test take the way that they take on Windows, where the rights a file is made with
+// read back as they were given, and a file saved over is written aside and replaced; under Wine
+// they do not, and it is written in place.
+class RightsAsOnWindows {
+public:
+    RightsAsOnWindows() : system_(Stimora::rightsReadBackAsGiven) {
+        Stimora::rightsReadBackAsGiven = [](HANDLE, PSECURITY_DESCRIPTOR) { return true; };
+    }
+    ~RightsAsOnWindows() { Stimora::rightsReadBackAsGiven = system_; }
+    RightsAsOnWindows(const RightsAsOnWindows&) = delete;
+    RightsAsOnWindows& operator=(const RightsAsOnWindows&) = delete;
+
+private:
+    bool (*system_)(HANDLE, PSECURITY_DESCRIPTOR);
+};
+
+}  // namespace
+
+// A viewer keeps opening the file to read it, a moment each time, while saves replace it, round
+// after round, written in place as under Wine and aside as on Windows: every save succeeds, the
+// file holds its picture, and nothing is left beside it.
+TEST_F(PngSave, AReaderThatHoldsTheFileForAMomentFailsNoSave) {
+    for (const bool asOnWindows : {false, true}) {
+        std::optional<RightsAsOnWindows> rights;
+        if (asOnWindows) rights.emplace();
+        counting(3, 2, Image::RGB).save("viewed.png");
+        SecondProgram viewer("png_reading_program", "viewed.png", folder_.string() + "-answers");
+        ASSERT_TRUE(viewer.started());
+        const std::string wrong = viewer.race(
+            [](int round) { return racingSave(round, 0, "viewed.png"); },
+            [](int round, const std::string& ours, const std::string&) -> std::string {
+                const std::vector<std::string> left = filesHere();
+                std::string fault;
+                if (ours != "saved") fault += "the save " + ours + "; ";
+                if (readPng("viewed.png").rows != rowsOf(racingPicture(round, 0))) {
+                    fault += "the file lacks its picture; ";
+                }
+                if (left != std::vector<std::string>{"viewed.png"}) {
+                    fault += std::to_string(left.size() - 1) + " more files";
+                }
+                for (const std::string& name : left) {
+                    if (name != "viewed.png") std::filesystem::remove(name);
+                }
+                return fault;
+            });
+        EXPECT_EQ(wrong, "") << (asOnWindows ? "written aside" : "written in place");
+    }
+}
+
+// Another save writes the file in place (it has a second name) and holds its turn for longer than
+// a moment: a save waits for it and is then refused, as a file that could not be opened, and the
+// file stays as it was; once the turn is given up, the save is made.
+TEST_F(PngSave, ASaveWaitsForAnotherWritingTheFileInPlaceAMomentOnly) {
+    const Image before = counting(3, 2, Image::RGB), after = counting(2, 3, Image::GRAY);
+    Image(before).save("turn.png");
+    std::filesystem::create_hard_link("turn.png", "second name.png");
+    HANDLE other = CreateFileA("turn.png", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(Stimora::holdWritingTurn(other));
+    EXPECT_EQ(thrownText([&] { Image(after).save("turn.png"); }),
+              "FILE ACCESS ERROR: Failed to open the requested file.");
+    EXPECT_EQ(readPng("turn.png").rows, rowsOf(before));
+    Stimora::giveUpWritingTurn(other);
+    CloseHandle(other);
+    EXPECT_EQ(saveOutcome(after, "turn.png"), saved);
+    EXPECT_EQ(readPng("second name.png").rows, rowsOf(after));
+    EXPECT_EQ(filesHere(), (std::vector<std::string>{"second name.png", "turn.png"}));
+}
+
+namespace {
+
+// ReplaceFile as it answers on real Windows when it could not give the new file the name, having
+// removed the old file (1176) or moved it under a name of its own (1177), or when it could not
+// remove the old one (1175).
+BOOL WINAPI removingTheOldFile(LPCSTR replaced, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) {
+    DeleteFileA(replaced);
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    return FALSE;
+}
+
+BOOL WINAPI movingTheOldFileAway(LPCSTR replaced, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) {
+    MoveFileA(replaced, "moved away.png");
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+    return FALSE;
+}
+
+BOOL WINAPI keepingTheOldFile(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) {
+    SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
+    return FALSE;
+}
+
+}  // namespace
+
+// Where ReplaceFile has taken the old file away and left the new one under its own name, the new
+// one is moved to the name, never deleted: it is all there is of the file. Where it has left the
+// old one, the old one stays as it was and the save says that it could not be replaced. The saves
+// take the way they take on Windows, which replaces the file.
+TEST_F(PngSave, AReplaceThatLeavesTheNewFileAloneGivesItTheName) {
+    const Image before = counting(3, 2, Image::RGB), after = counting(2, 3, Image::GRAY);
+    const struct {
+        const char* what;
+        BOOL(WINAPI* replacing)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID);
+        const char* outcome;
+        bool replaced;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"1176", removingTheOldFile, saved, true, {"kept.png"}},
+        {"1177", movingTheOldFileAway, saved, true, {"kept.png", "moved away.png"}},
+        {"1175", keepingTheOldFile, "FILE ACCESS ERROR: The requested file could not be replaced.", false, {"kept.png"}},
+    };
+    const RightsAsOnWindows rights;
+    for (const auto& c : cases) {
+        Image(before).save("kept.png");
+        Stimora::replaceFileForSaves = c.replacing;
+        EXPECT_EQ(thrownText([&] { Image(after).save("kept.png"); }), c.outcome) << c.what;
+        Stimora::replaceFileForSaves = ReplaceFileA;
+        EXPECT_EQ(readPng("kept.png").rows, rowsOf(c.replaced ? after : before)) << c.what;
+        EXPECT_EQ(filesHere(), c.left) << c.what;
+        for (const std::string& name : filesHere()) std::filesystem::remove(name);
+    }
+}
+
 // Another program holds the file open and lets others write it: the save writes into it, where a
 // file written aside could not take its name, and leaves nothing beside it.
 TEST_F(PngSave, AFileThatAnotherProgramHoldsOpenForWritingIsSaved) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # main end to end: the probe's stimora_main throws each kind of failure; the entry prints the
 # text on standard output, shows it in a caution alert (on standard error from the stand-in)
-# and exits with status 0. Then the bundle: a program inside Name.app has its folders there.
+# and exits with status 1: it ended by an error. A normal end exits with status 0. Then the bundle: a program inside Name.app has its folders there.
 set -u
 probe="$1"
 source "$(dirname "$0")/../../support/script_test.sh"
@@ -21,16 +21,17 @@ run value
 text="5Probe [PROBE ERROR] thrown by value"
 expect_eq "value: printed" "$text" "$out"
 expect_eq "value: alerted" "$text" "$alert"
-expect_eq "value: status" 0 "$status"
+expect_eq "value: status" 1 "$status"
 
 run pointer
 expect_eq "pointer: printed as by value" "$text" "$out"
 expect_eq "pointer: alerted as by value" "$text" "$alert"
-expect_eq "pointer: status" 0 "$status"
+expect_eq "pointer: status" 1 "$status"
 
 run text
 expect_eq "text: printed" "plain text" "$out"
 expect_eq "text: alerted" "plain text" "$alert"
+expect_eq "text: status" 1 "$status"
 
 # Anything else is caught too, after the stack has unwound (the canvas closed), and named.
 for mode in canvas interval number; do
@@ -42,7 +43,7 @@ for mode in canvas interval number; do
   run $mode
   expect_eq "$mode: alerted" "An exception of type $type ended the program." "$alert"
   expect_eq "$mode: printed" "An exception of type $type ended the program." "$(grep -v '^unwound$' <<<"$out")"
-  expect_eq "$mode: status" 0 "$status"
+  expect_eq "$mode: status" 1 "$status"
 done
 run canvas
 expect_eq "canvas: unwound before it was printed" "unwound" "$(head -n 1 <<<"$out")"

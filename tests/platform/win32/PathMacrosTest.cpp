@@ -158,3 +158,23 @@ TEST_F(WindowsPathMacros, FoldersOfMissingOrLongEnvironmentValues) {
     }
     File::initialize();
 }
+
+// A drive at the start of a name is the name's syntax, and keeps its colon; every other colon is
+// removed as a character that no file name holds.
+TEST_F(WindowsPathMacros, ADriveAtTheStartKeepsItsColon) {
+    const struct {
+        const char* name;
+        const char* decoded;
+    } cases[] = {
+        {"C:/h2data/run.dat", "C:\\h2data\\run.dat"},
+        {"d:\\x.png", "d:\\x.png"},
+        {"C:x.dat", "Cx.dat"},
+        {"C:", "C"},
+        {"x/C:/y", "x\\C\\y"},
+        {"1:/x", "1\\x"},
+        {"C::/x", "C\\x"},
+        {"a/b:c?.png", "a\\bc.png"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(File::decodePath(c.name), c.decoded) << c.name;
+    EXPECT_EQ(File::decodePath("%USER_DOCUMENTS%a:b.dat"), folder(File::USER_DOCUMENTS) + "ab.dat");
+}

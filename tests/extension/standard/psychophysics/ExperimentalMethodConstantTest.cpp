@@ -1,5 +1,5 @@
-// The method of constant stimuli without a screen: the refusals of initialize, and the trial
-// order with the start screen skipped.
+// The method of constant stimuli without a screen: the refusals of initialize, the trial order
+// with the start screen skipped, and the result file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +13,39 @@
 #include <vector>
 
 #include "stimora.h"
+#include "core/graphic/ImageTestSupport.h"
 #include "extension/standard/psychophysics/RacingRun.h"
 #include "extension/standard/psychophysics/ResultFileText.h"
 #include "support/SecondProgram.h"
 
 using namespace Stimora;
 using namespace Stimora::ExperimentalMethods;
+
+namespace {
+
+// Each run makes its result file in the current folder as it starts: the test program runs in a
+// new folder of its own, removed at its end.
+class InAFolderOfItsOwn : public testing::Environment {
+public:
+    void SetUp() override {
+        home_ = std::filesystem::current_path();
+        folder_ = std::filesystem::temp_directory_path() / ("stimora-constant-" + std::to_string(std::rand()));
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(home_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::filesystem::path home_, folder_;
+};
+
+testing::Environment* const folder = testing::AddGlobalTestEnvironment(new InAFolderOfItsOwn);
+
+}  // namespace
 
 // Two independent variables of 3 and 2 levels shown twice each, a constant, a variable without
 // levels, and a dependent variable that the trial derives from the two.
@@ -89,6 +116,7 @@ TEST(ConstantOrder, ShufflesAreRealPermutations) {
     const int runs = 400;
     for (int run = 0; run < runs; ++run) {
         ThreeByTwo experiment;
+        experiment.resultFile = "shuffled-" + std::to_string(run) + ".dat";
         experiment.initialize();
         ASSERT_EQ(experiment.order.size(), static_cast<size_t>(conditions));
         bool rotation = true;
@@ -260,12 +288,7 @@ TEST(ResultFile, EveryConstantIsOnTheThirdLineInLabelOrderRepeatedLabelsKept) {
     SameLabelTwice experiment;
     experiment.initialize();
     EXPECT_EQ(experiment.constants.count("Eye"), 2u);
-    std::ostringstream written;
-    ExperimentalMethodResultFile::writeLines(written, experiment, 0);
-    std::istringstream lines(written.str());
-    std::string line;
-    for (int i = 0; i < 3; ++i) std::getline(lines, line);
-    EXPECT_EQ(line, "Distance\t57;\tEye\t2;\tEye\t1;\t");
+    EXPECT_EQ(ExperimentalMethodResultFile::head(experiment)[2], "Distance\t57;\tEye\t2;\tEye\t1;\t\n");
 }
 
 namespace {
@@ -304,30 +327,23 @@ TEST(ResultFile, EveryNumberIsTheShortestTextThatReadsBackExactly) {
     for (const Case& c : cases) experiment.values.push_back(c.value);
     experiment.initialize();
     experiment.execute();
-    std::ostringstream written;
-    written.precision(3);  // the caller's stream settings neither cut digits nor stay changed
-    ExperimentalMethodResultFile::writeLines(written, experiment, experiment.numberOfTrials);
-    std::istringstream lines(written.str());
-    std::string line;
-    for (int i = 0; i < 3; ++i) std::getline(lines, line);
-    EXPECT_EQ(line, "Duration\t3600000.5;\t");
-    std::getline(lines, line);
+    EXPECT_EQ(ExperimentalMethodResultFile::head(experiment)[2], "Duration\t3600000.5;\t\n");
     std::map<std::string, int> trialLines;
-    while (std::getline(lines, line)) ++trialLines[line.substr(line.find('\t') + 1)];
+    for (int trial = 0; trial < experiment.numberOfTrials; ++trial) {
+        const std::string line = ExperimentalMethodResultFile::row(experiment, trial);
+        ++trialLines[line.substr(line.find('\t') + 1)];
+    }
     for (const Case& c : cases) {
-        EXPECT_EQ(trialLines[std::string(c.text) + "\t" + c.text + "\t"], 1) << c.text;
+        EXPECT_EQ(trialLines[std::string(c.text) + "\t" + c.text + "\t\n"], 1) << c.text;
         EXPECT_EQ(std::stod(c.text), c.value) << c.text;
     }
-    written.str("");
-    written << 1.0 / 3;
-    EXPECT_EQ(written.str(), "0.333");
 }
 
-// Runs that finish within one second of each other, or ask for one name: each file is kept.
+// Runs that start within one second of each other, or ask for one name: each file is kept. The
+// folders of the name are made.
 TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("stimora-names-" + std::to_string(std::rand()));
-    std::filesystem::create_directories(folder / "run.1");
     struct Case {
         const char* name;
         const char* expected[3];
@@ -337,13 +353,12 @@ TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
         {"a.b.txt", {"a.b.txt", "a.b_2.txt", "a.b_3.txt"}},
     };
     for (const Case& c : cases) {
-        ThreeByTwo experiment;
-        experiment.initialize();
-        experiment.execute();
         const std::filesystem::path asked = folder / c.name;
         for (int run = 0; run < 3; ++run) {
+            ThreeByTwo experiment;
+            experiment.resultFile = asked.string();
             experiment.comment = "run " + std::to_string(run);
-            ExperimentalMethodResultFile::write(asked.string(), experiment, 12);
+            experiment.run();
         }
         for (int run = 0; run < 3; ++run) {
             const std::filesystem::path file = asked.parent_path() / c.expected[run];
@@ -353,6 +368,67 @@ TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+namespace {
+
+// A session that looks at its result file at its start screen and at the start of each trial, and
+// fails in the trial it is told to.
+class Watched : public ThreeByTwo {
+public:
+    int failing = 0;
+    std::vector<std::string> seen;  // the file at the start screen, then as each trial starts
+
+    Watched() { resultFile = "watched.dat"; }
+    void waitForStart() override { seen.push_back(contentsOf(resultFile)); }
+    void trial() override {
+        seen.push_back(contentsOf(resultFile));
+        if (currentTrial == failing) throw Exception(typeid(*this), "PROBE ERROR", "a trial failed");
+        ThreeByTwo::trial();
+    }
+};
+
+}  // namespace
+
+// The file is there, with its four first lines, by the start screen, and holds each trial's line
+// from the moment the trial ends: a session that an error ends in a trial keeps every trial it
+// finished, and at the end the file is whole.
+TEST(ResultFile, IsMadeBeforeTheStartScreenAndTakesEachTrialsLineAsItEnds) {
+    for (int failing : {0, 1, 5, 12}) {
+        {
+            Watched experiment;
+            experiment.failing = failing;
+            const std::string error = thrownText([&] { experiment.run(); });
+            EXPECT_EQ(error, failing ? "PROBE ERROR: a trial failed" : "(nothing thrown)") << failing;
+            const int finished = failing ? failing - 1 : 12;
+            ASSERT_EQ(experiment.seen.size(), static_cast<size_t>(finished + (failing ? 2 : 1))) << failing;
+            // Seen at the start screen and at trial 1: no row yet; at trial k, the rows of k - 1.
+            for (size_t k = 0; k < experiment.seen.size(); ++k) {
+                EXPECT_EQ(experiment.seen[k], resultFileOf(experiment, k == 0 ? 0 : static_cast<int>(k) - 1))
+                    << "at trial " << k << " of a session failing in " << failing;
+            }
+            EXPECT_EQ(contentsOf("watched.dat"), resultFileOf(experiment, finished)) << failing;
+        }
+        std::filesystem::remove("watched.dat");
+    }
+}
+
+// A name that cannot be made (a folder of it is a file) is refused before the start screen, as
+// the method's error, and no trial runs.
+TEST(ResultFile, ANameThatCannotBeMadeIsRefusedBeforeTheStartScreen) {
+    std::ofstream("plain.txt") << "a file, not a folder";
+    Watched experiment;
+    experiment.resultFile = "plain.txt/results.dat";
+    try {
+        experiment.run();
+        FAIL() << "the session went on without a result file";
+    } catch (const Exception& refusal) {
+        EXPECT_EQ(*refusal.thrower, typeid(Watched));
+        EXPECT_EQ(refusal.kind, "FILE ACCESS ERROR");
+        EXPECT_EQ(refusal.message, "Failed to open the result file " + File::convertSeparators("plain.txt/results.dat") + ".");
+    }
+    EXPECT_TRUE(experiment.seen.empty()) << "the start screen showed";
+    std::filesystem::remove("plain.txt");
 }
 
 // Two programs whose runs end in the same second in one folder ask for one name at the same
@@ -365,15 +441,19 @@ TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     {
-        const RacingRun ours("the test's run"), theirs("the second program's run");
-        const std::vector<std::string> both = {resultFileOf(ours, ours.numberOfTrials),
-                                               resultFileOf(theirs, theirs.numberOfTrials)};
+        // The files of the two runs, each as one run alone makes it.
+        std::vector<std::string> both;
+        for (const char* which : {"the test's run", "the second program's run"}) {
+            EXPECT_EQ(RacingRun::saving(which, "alone.dat")(), "saved");
+            both.push_back(contentsOf("alone.dat"));
+            std::filesystem::remove("alone.dat");
+        }
         SecondProgram other("result_saving_program", "results.dat", folder.string() + "-answers");
         ASSERT_TRUE(other.started());
         std::vector<std::string> expected = both;
         std::sort(expected.begin(), expected.end());
         const std::string wrong = other.race(
-            [&](int) { return ours.saving("results.dat"); },
+            [&](int) { return RacingRun::saving("the test's run", "results.dat"); },
             [&](int, const std::string& ourAnswer, const std::string& theirAnswer) -> std::string {
                 std::vector<std::string> kept;
                 for (const auto& entry : std::filesystem::directory_iterator(".")) {

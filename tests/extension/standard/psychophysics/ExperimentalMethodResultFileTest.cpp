@@ -57,6 +57,21 @@ public:
     void trial() override { answer = currentTrial * 10; }
 };
 
+// Singles that looks, at its start screen, at the files of the folder it is given.
+class LookingAtStart : public Singles {
+public:
+    std::filesystem::path folder;
+    std::vector<std::string> atStart;  // the contents of each file there
+
+    void waitForStart() override {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+            atStart.push_back(contentsOf(entry.path()));
+        }
+        Singles::waitForStart();
+    }
+};
+
 namespace lab {
 
 // An experiment class in a namespace, and a template at that: Windows names it
@@ -183,7 +198,12 @@ protected:
             sendKey(VK_SPACE, false);
             sendKey(VK_SPACE, true);
         });
-        experiment.run();
+        try {
+            experiment.run();
+        } catch (...) {
+            viewer.join();
+            throw;
+        }
         viewer.join();
         return seen;
     }
@@ -242,18 +262,61 @@ TEST_F(ConstantRun, OnlyConstantsGiveOneLinePerRepetition) {
               "3\t30\t\r\n");
 }
 
-TEST_F(ConstantRun, AResultFileThatCannotBeOpenedIsAnError) {
-    Singles experiment;
-    experiment.resultFile = "no such folder/results.dat";
-    try {
-        experiment.saveResults();
-        FAIL() << "the results went nowhere without a word";
-    } catch (const Exception& refusal) {
-        EXPECT_EQ(*refusal.thrower, typeid(Singles));
-        EXPECT_EQ(refusal.kind, "FILE ACCESS ERROR");
-        EXPECT_EQ(refusal.message, "Failed to open the result file no such folder\\results.dat.");
+// Names that reach a device, at any level, in any case and with any extension, would take the
+// rows and keep none: they are refused before the start screen.
+TEST_F(ConstantRun, ANameThatReachesADeviceIsRefusedBeforeTheStartScreen) {
+    class Refused : public Singles {
+    public:
+        bool started = false;
+        void waitForStart() override { started = true; }
+    };
+    for (const char* name : {"nul.txt", "AUX", "Com1.dat", "lpt9.tar.gz", "results/con/run.dat", "prn .dat",
+                             "conout$.dat"}) {
+        Refused experiment;
+        experiment.resultFile = name;
+        try {
+            experiment.run();
+            ADD_FAILURE() << name << ": the session went on";
+        } catch (const Exception& refusal) {
+            EXPECT_EQ(*refusal.thrower, typeid(Refused)) << name;
+            EXPECT_EQ(refusal.kind, "FILE ACCESS ERROR") << name;
+            EXPECT_EQ(refusal.message, "Failed to open the result file " + File::convertSeparators(name) + ".");
+        }
+        EXPECT_FALSE(experiment.started) << name;
     }
     EXPECT_TRUE(filesIn(folder_).empty());
+    // Names that only begin like a device are names of files.
+    for (const char* name : {"nullity.txt", "com10.dat", "auxiliary", "lpt.dat"}) {
+        EXPECT_FALSE(File::namesDevice(name)) << name;
+    }
+}
+
+// A name with a drive reaches that drive's folder, every missing level of it made.
+TEST_F(ConstantRun, ANameWithADriveKeepsItsResultsThere) {
+    const std::string asked = (folder_ / "by drive" / "deeper" / "run.dat").string();
+    ASSERT_EQ(asked.substr(1, 2), ":\\") << asked;
+    Singles experiment;
+    experiment.resultFile = asked;
+    runPushingSpace(experiment);
+    EXPECT_EQ(contentsOf(asked).substr(0, 15), "class Singles\r\n");
+}
+
+// The per-user name that the path macros are made for, on a new profile: the experiment's folder
+// below the documents folder is made before the start screen, and the file is there by then,
+// with its first four lines.
+TEST_F(ConstantRun, ThePerUserNameIsMadeWithItsFoldersBeforeTheStartScreen) {
+    ProfileMovedTo profile(folder_ / "profile");
+    const std::filesystem::path documents = folder_ / "profile" / "Documents" / "Stimora" / "class LookingAtStart";
+    LookingAtStart experiment;
+    experiment.folder = documents;
+    experiment.resultFile = "%USER_DOCUMENTS%%EXPNAME__%TIME_.dat";
+    runPushingSpace(experiment);
+    EXPECT_EQ(experiment.atStart, std::vector<std::string>{"class LookingAtStart\r\n\r\nEyes\t1;\t\r\nTRIAL#\tAnswer\t\r\n"});
+    std::vector<std::string> files = filesIn(documents);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(std::regex_match(files[0], std::regex("class LookingAtStart_20[0-9]{6}_[0-9]{6}\\.dat"))) << files[0];
+    EXPECT_EQ(contentsOf(documents / files[0]),
+              "class LookingAtStart\r\n\r\nEyes\t1;\t\r\nTRIAL#\tAnswer\t\r\n1\t10\t\r\n2\t20\t\r\n3\t30\t\r\n");
 }
 
 // The name goes into the folder as one level without what no folder name holds, so the folder

@@ -1,7 +1,8 @@
 #pragma once
 // The run of the method of constant stimuli that each of two programs makes at the same moment
 // (support/SecondProgram.h): the same rows in both, in the order that one seed gives, and a
-// comment that tells the runs apart.
+// comment that tells the runs apart. Each run makes its result file as it starts and closes it
+// at its end.
 #include <functional>
 #include <string>
 
@@ -14,8 +15,6 @@ public:
 
     explicit RacingRun(const std::string& which) {
         Stimora::randomize(20091);
-        initialize();
-        execute();
         comment = which;
     }
     void declareVariables() override {
@@ -26,12 +25,14 @@ public:
     void trial() override { response = contrast * 3 + currentTrial; }
     void waitForStart() override {}
 
-    // The saving of the results under the name, made ready to run: it answers "saved" or the
+    // A run that keeps its results under the name, made ready to run: it answers "saved" or the
     // framework's error.
-    std::function<std::string()> saving(const std::string& name) const {
-        return [this, name]() -> std::string {
+    static std::function<std::string()> saving(const std::string& which, const std::string& name) {
+        return [which, name]() -> std::string {
             try {
-                Stimora::ExperimentalMethods::ExperimentalMethodResultFile::write(name, *this, numberOfTrials);
+                RacingRun run(which);
+                run.resultFile = name;
+                run.run();
                 return "saved";
             } catch (const Stimora::Exception& error) {
                 return error.message;

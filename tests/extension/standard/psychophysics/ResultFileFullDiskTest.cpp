@@ -51,41 +51,43 @@ TEST(ResultFileOnAFullDisk, IsAnErrorAndKeepsWholeLinesOnly) {
         int levels, shown;
         long long commentLength;
     } cases[] = {
-        // Written past the stream's buffer at once.
+        // The second line fails as the file is made, before the start screen.
         {"a comment twice what the disk takes", 2, 1, 2 * fileSizeLimit()},
-        // Each row waits in the stream's buffer until its flush, which fails in the midst of them.
+        // A row fails in the midst of the session.
         {"rows of twice what the disk takes", 100, static_cast<int>(2 * fileSizeLimit() / 100 / 20) + 1, 10},
     };
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("stimora-full-" + std::to_string(std::rand()));
+    std::filesystem::remove_all(folder);  // as a run that failed left it
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "results.dat").string();
     for (const Case& c : cases) {
-        Filling experiment;
-        experiment.levels = c.levels;
-        experiment.shown = c.shown;
-        experiment.commentLength = c.commentLength;
-        experiment.initialize();
-        experiment.execute();
-        try {
-            ExperimentalMethodResultFile::write(path, experiment, experiment.numberOfTrials);
-            ADD_FAILURE() << c.name << ": a result file that did not fit on the disk passed for written";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.kind, "FILE ACCESS ERROR") << c.name;
-            EXPECT_EQ(error.message, "Failed to write the result file " + path + ".") << c.name;
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << c.name << ": " << typeid(error).name() << " (" << error.what() << ") in place of the "
-                          << "framework's error";
+        {  // the session ends, and its file is closed, before the file goes
+            Filling experiment;
+            experiment.levels = c.levels;
+            experiment.shown = c.shown;
+            experiment.commentLength = c.commentLength;
+            experiment.resultFile = path;
+            try {
+                experiment.run();
+                ADD_FAILURE() << c.name << ": a result file that did not fit on the disk passed for written";
+            } catch (const Exception& error) {
+                EXPECT_EQ(error.kind, "FILE ACCESS ERROR") << c.name;
+                EXPECT_EQ(error.message, "Failed to write the result file " + path + ".") << c.name;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << c.name << ": " << typeid(error).name() << " (" << error.what() << ") in place of the "
+                              << "framework's error";
+            }
+            // What reached the disk is the file's first lines, each whole: no row is cut part-way, to
+            // be read as another trial. The session ended at the trial whose line did not fit.
+            const std::string kept = contentsOf(path);
+            const std::string whole = resultFileOf(experiment, static_cast<int>(experiment.order.size()));
+            EXPECT_EQ(kept, whole.substr(0, kept.size())) << c.name;
+            EXPECT_LT(kept.size(), whole.size()) << c.name;
+            const bool endsWhole =
+                kept.size() >= lineEnd.size() && kept.compare(kept.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0;
+            EXPECT_TRUE(endsWhole) << c.name << ": the file ends in a cut line, \"" << kept.substr(kept.rfind('\n') + 1, 40) << "\"";
         }
-        // What reached the disk is the file's first lines, each whole: no row is cut part-way, to
-        // be read as another trial.
-        const std::string kept = contentsOf(path);
-        const std::string whole = resultFileOf(experiment, experiment.numberOfTrials);
-        EXPECT_EQ(kept, whole.substr(0, kept.size())) << c.name;
-        EXPECT_LT(kept.size(), whole.size()) << c.name;
-        const bool endsWhole =
-            kept.size() >= lineEnd.size() && kept.compare(kept.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0;
-        EXPECT_TRUE(endsWhole) << c.name << ": the file ends in a cut line, \"" << kept.substr(kept.rfind('\n') + 1, 40) << "\"";
         std::filesystem::remove(path);
     }
     std::error_code ignored;

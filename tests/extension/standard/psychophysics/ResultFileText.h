@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "stimora.h"
@@ -20,11 +19,13 @@ inline std::string contentsOf(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The whole result file of the method's trials.
+// The whole result file of the method's trials, as the file holds it.
 inline std::string resultFileOf(const Stimora::ExperimentalMethods::ExperimentalMethod& method, int trials) {
-    std::ostringstream lines;
-    Stimora::ExperimentalMethods::ExperimentalMethodResultFile::writeLines(lines, method, trials);
+    using Stimora::ExperimentalMethods::ExperimentalMethodResultFile;
+    std::string lines;
+    for (const std::string& line : ExperimentalMethodResultFile::head(method)) lines += line;
+    for (int trial = 0; trial < trials; ++trial) lines += ExperimentalMethodResultFile::row(method, trial);
     std::string file;
-    for (char c : lines.str()) file += c == '\n' ? lineEnd : std::string(1, c);
+    for (char c : lines) file += c == '\n' ? lineEnd : std::string(1, c);
     return file;
 }
