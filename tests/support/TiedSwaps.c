@@ -9,6 +9,10 @@
 //                                refresh)
 //   STIMORA_TIED_SWAPS_STALL_EVERY  the program is held up before every so many swaps,
 //   STIMORA_TIED_SWAPS_STALL_MS     for so long, as a busy machine holds a program up
+//   STIMORA_TIED_SWAPS_LOG          a file that takes, for each swap that waited for a refresh,
+//                                   how long after the refresh the program's next glFinish
+//                                   returned (ms): how late the program could see the swap,
+//                                   which a busy machine makes later than any display would
 //
 // Wine looks the GLX functions up in the GL library it opens, past any preloaded one: dlsym
 // answers those lookups with the functions here too.
@@ -24,8 +28,10 @@ typedef void (*SwapBuffers)(void* display, unsigned long drawable);
 typedef const char* (*QueryExtensions)(void* display, int screen);
 typedef void* (*GetProcAddress)(const unsigned char* name);
 typedef void* (*LookUp)(void* handle, const char* name);
+typedef void (*Finish)(void);
 
 static SwapBuffers realSwap;
+static Finish realFinish;
 static QueryExtensions realQueryExtensions;
 static GetProcAddress realGetProcAddress;
 
@@ -37,6 +43,8 @@ static int swapInterval;
 static long swaps;
 static double waiting;      // pictures swapped but not yet shown
 static double lastRefresh;  // the refresh up to which they were counted
+static double awaitedRefresh = -1;  // when the refresh the last swap waited for came (ms)
+static FILE* lateness;
 
 static double nowMs(void) {
     struct timespec now;
@@ -78,15 +86,19 @@ static void waitForTheRefresh(void) {
         stallEvery = (long)setting("STIMORA_TIED_SWAPS_STALL_EVERY", 0);
         stallFor = setting("STIMORA_TIED_SWAPS_STALL_MS", 0);
         lastRefresh = floor(nowMs() / period);
+        const char* log = getenv("STIMORA_TIED_SWAPS_LOG");
+        if (log && *log) lateness = fopen(log, "a");
     }
     if (stallEvery > 0 && ++swaps % stallEvery == 0) sleepUntil(nowMs() + stallFor);
     // Each refresh since the last swap showed one waiting picture.
     const double refresh = floor(nowMs() / period);
     waiting = fmax(0, waiting - (refresh - lastRefresh)) + 1;
     lastRefresh = refresh;
+    awaitedRefresh = -1;
     if (waiting > queue) {
         const double refreshes = waiting - queue;
-        sleepUntil((refresh + refreshes) * period);
+        awaitedRefresh = (refresh + refreshes) * period;
+        sleepUntil(awaitedRefresh);
         waiting -= refreshes;
         lastRefresh = refresh + refreshes;
     }
@@ -96,6 +108,16 @@ void glXSwapBuffers(void* display, unsigned long drawable) {
     realSwap = (SwapBuffers)real((void*)realSwap, "glXSwapBuffers");
     if (swapInterval > 0) waitForTheRefresh();
     realSwap(display, drawable);
+}
+
+void glFinish(void) {
+    realFinish = (Finish)real((void*)realFinish, "glFinish");
+    realFinish();
+    if (awaitedRefresh >= 0 && lateness) {
+        fprintf(lateness, "%.3f\n", nowMs() - awaitedRefresh);
+        fflush(lateness);
+    }
+    awaitedRefresh = -1;
 }
 
 const char* glXQueryExtensionsString(void* display, int screen) {
@@ -109,6 +131,7 @@ static void* ours(const char* name) {
     if (strcmp(name, "glXSwapIntervalEXT") == 0) return (void*)swapIntervalEXT;
     if (strcmp(name, "glXSwapBuffers") == 0) return (void*)glXSwapBuffers;
     if (strcmp(name, "glXQueryExtensionsString") == 0) return (void*)glXQueryExtensionsString;
+    if (strcmp(name, "glFinish") == 0) return (void*)glFinish;
     return NULL;
 }
 
@@ -125,6 +148,7 @@ void* dlsym(void* handle, const char* name) {
     if (!found) return NULL;
     if (strcmp(name, "glXSwapBuffers") == 0 && !realSwap) realSwap = (SwapBuffers)found;
     if (strcmp(name, "glXQueryExtensionsString") == 0 && !realQueryExtensions) realQueryExtensions = (QueryExtensions)found;
+    if (strcmp(name, "glFinish") == 0 && !realFinish) realFinish = (Finish)found;
     if (strncmp(name, "glXGetProcAddress", 17) == 0) {
         if (!realGetProcAddress) realGetProcAddress = (GetProcAddress)found;
         return (void*)glXGetProcAddressARB;

@@ -3,9 +3,13 @@
 // STIMORA_TIED_SWAPS_HZ): vertical sync and no banner exactly where the swaps wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "APICanvasProperties.h"
 #include "stimora.h"
@@ -19,10 +23,39 @@ bool screenTiesSwaps() { return std::getenv("STIMORA_TIED_SWAPS_HZ") != nullptr;
 // The banner is the canvas's only overlay here: the global billboard is empty.
 bool showsBanner(const Canvas& canvas) { return !canvas.billboardList.empty(); }
 
-// Untied swaps are found by every canvas, however busy the machine. Tied ones may be delayed so
-// much by a busy machine that a canvas takes them for untied, and says so with the banner: a
-// false alarm, never a false claim. So on a tied screen canvases are opened until one claims
-// vertical sync, a few at most.
+// The file in which TiedSwaps notes how late the program saw each swap that waited for a
+// refresh: a Windows program under Wine reaches the machine's own files through drive Z.
+std::string latenessLog() {
+    const char* log = std::getenv("STIMORA_TIED_SWAPS_LOG");
+    std::string name = log ? log : "";
+#ifdef _WIN32
+    if (!name.empty() && name[0] == '/') name = "Z:" + name;
+#endif
+    return name;
+}
+
+// The latenesses of the swaps timed as the canvas opened: the first two are the two flips that
+// clear its buffers, after which the next glFinish comes only with the rest of its set-up.
+std::vector<double> latenessesSeen() {
+    std::vector<double> seen;
+    if (std::FILE* log = std::fopen(latenessLog().c_str(), "r")) {
+        for (double ms; std::fscanf(log, "%lf", &ms) == 1;) seen.push_back(ms);
+        std::fclose(log);
+    }
+    seen.erase(seen.begin(), seen.begin() + std::min<std::size_t>(2, seen.size()));
+    return seen;
+}
+
+void forgetLatenesses() {
+    if (std::FILE* log = std::fopen(latenessLog().c_str(), "w")) std::fclose(log);
+}
+
+// A display that ties its swaps shows it only to a program that sees each swap at a steady delay
+// after its refresh (the swap's own work): nine in ten within a sixteenth of a refresh of the
+// earliest, say. A machine busy enough to hold the
+// program back longer hides the refreshes, and the canvas then says, with its banner, that it
+// sees none: a false alarm, never a false claim. So on a tied screen canvases are opened until
+// one claims vertical sync; one that claims none although it saw its swaps on time is a fault.
 void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const char* kind) {
     if (!screenTiesSwaps()) {
         std::unique_ptr<Canvas> canvas(open());
@@ -30,15 +63,27 @@ void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const cha
         EXPECT_TRUE(showsBanner(*canvas)) << kind << " on an untied screen";
         return;
     }
+    const double refresh = 1000.0 / std::atof(std::getenv("STIMORA_TIED_SWAPS_HZ"));
+    double lastOnTime = 0;
     for (int attempt = 1; attempt <= 5; ++attempt) {
+        forgetLatenesses();
         std::unique_ptr<Canvas> canvas(open());
         if (canvas->api->vsyncAvailable) {
             EXPECT_FALSE(showsBanner(*canvas)) << kind << " claims vertical sync";
             return;
         }
         EXPECT_TRUE(showsBanner(*canvas)) << kind << " claims none";
+        const std::vector<double> seen = latenessesSeen();
+        ASSERT_FALSE(seen.empty()) << "TiedSwaps noted no swap in " << latenessLog();
+        const double earliest = *std::min_element(seen.begin(), seen.end());
+        int onTime = 0;
+        for (double ms : seen) onTime += ms <= earliest + refresh / 16 ? 1 : 0;
+        lastOnTime = static_cast<double>(onTime) / seen.size();
+        ASSERT_LT(lastOnTime, 0.9) << kind << " claimed no vertical sync, though it saw " << onTime << " of "
+                                   << seen.size() << " swaps within a sixteenth of a refresh of the earliest";
     }
-    ADD_FAILURE() << kind << " on a tied screen: five canvases claimed no vertical sync";
+    GTEST_SKIP() << "the machine was too busy for a tied display to show: " << kind << " saw "
+                 << static_cast<int>(lastOnTime * 100) << "% of its swaps within a sixteenth of a refresh of the earliest";
 }
 
 }  // namespace
