@@ -69,8 +69,6 @@ Canvas::Canvas()
       glContext(0),
       colorSetter(nullptr),
       clearColorSetter(nullptr),
-      fillOvalPrimitives(),
-      drawOvalPrimitives(),
       font_LCD() {
     aliveCanvases().insert(this);
 }

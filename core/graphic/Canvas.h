@@ -75,10 +75,7 @@ public:
     std::vector<Figure*> billboardList;  // drawn at every flip; not owned
 
     // Display lists live in the context that built them, so each canvas keeps its own: the
-    // oval primitives (circles of diameter 1 inscribed in the unit square, from coarse to fine)
-    // and the seven-segment font (one list per character code).
-    unsigned int fillOvalPrimitives[4];
-    unsigned int drawOvalPrimitives[4];
+    // seven-segment font (one list per character code).
     int font_LCD[128];
 
     Canvas();
@@ -190,6 +187,7 @@ public:
     void polygon(const Point* points, unsigned count, const Color& color);
     void polygon(const Point* points, unsigned count, const Stroke& stroke);
     void setStrokeState(const Stroke& stroke);
+    // The unit ovals that the oval operations scale, made once for the program.
     void setFillOvalPrimitives();
 
     // The seven-segment font.
