@@ -69,7 +69,8 @@ Canvas::Canvas()
       glContext(0),
       colorSetter(nullptr),
       clearColorSetter(nullptr),
-      font_LCD() {
+      font_LCD(),
+      fontMinimumAtlas(0) {
     aliveCanvases().insert(this);
 }
 

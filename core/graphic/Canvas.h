@@ -74,9 +74,11 @@ public:
     std::vector<Figure*> ownedFigures;
     std::vector<Figure*> billboardList;  // drawn at every flip; not owned
 
-    // Display lists live in the context that built them, so each canvas keeps its own: the
-    // seven-segment font (one list per character code).
+    // Display lists and textures live in the context that built them, so each canvas keeps its
+    // own: the seven-segment font (one list per character code) and the bitmap font's glyphs in
+    // one texture.
     int font_LCD[128];
+    unsigned int fontMinimumAtlas;
 
     Canvas();
     Canvas(const Canvas&);

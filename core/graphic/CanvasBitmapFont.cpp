@@ -1,10 +1,14 @@
 // The canvas's built-in bitmap font: 128 glyph images cached as textures in every canvas's
-// context, and messages drawn with them through destination alpha.
+// context, the same glyphs side by side in one texture of each canvas's, and messages drawn with
+// them through destination alpha.
 #include <climits>
+#include <cstring>
+#include <vector>
 
 #include "core/graphic/Canvas.h"
 #include "core/graphic/Font.h"
 #include "core/graphic/Image.h"
+#include "core/graphic/ImageManipulator.h"
 #include "core/graphic/OpenGL.h"
 
 namespace Stimora {
@@ -29,12 +33,56 @@ void Font::initializeFontMinimum() {
     initialized = true;
 }
 
-void Canvas::loadFontMinimum() {
-    if (!Font::initialized) Font::initializeFontMinimum();
-    for (int c = 0; c < 128; ++c) Font::font_minimum[c].cache(true);
+namespace {
+
+// The glyph images in one texture, 16 cells of 16 x 8 texels a row in 8 rows, each glyph in the
+// top-left corner of its cell and the rest transparent black: a line's glyphs are then one batch
+// of quads, where a texture of each glyph's own had the driver set its drawing up anew for every
+// glyph.
+const int atlasColumns = 16;
+const int cellWidth = 16;
+const int cellHeight = 8;
+const int atlasWidth = atlasColumns * cellWidth;
+const int atlasHeight = 128 / atlasColumns * cellHeight;
+const int glyphRows = 7;
+
+// Its rows top first.
+unsigned int makeGlyphAtlas() {
+    std::vector<unsigned char> texels(atlasWidth * atlasHeight * 4, 0);
+    for (int c = 0; c < 128; ++c) {
+        const Image& glyph = Font::font_minimum[c];
+        for (int row = 0; row < glyph.height; ++row) {
+            const unsigned char* source = glyph.bitmapub + ImageManipulator::pix_offset(glyph, 0, row);
+            const int line = c / atlasColumns * cellHeight + row;
+            std::memcpy(&texels[(line * atlasWidth + c % atlasColumns * cellWidth) * 4], source, glyph.width * 4);
+        }
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
 }
 
-namespace {
+// Where a glyph image would be drawn with its top-left corner at (x, y): its width and 7 rows.
+void glyphQuad(unsigned char code, double x, double y) {
+    const double width = Font::font_minimum[code].area.getWidth();
+    const double u = static_cast<double>(code % atlasColumns * cellWidth) / atlasWidth;
+    const double v = static_cast<double>(code / atlasColumns * cellHeight) / atlasHeight;
+    const double du = width / atlasWidth;
+    const double dv = static_cast<double>(glyphRows) / atlasHeight;
+    glTexCoord2d(u, v);
+    glVertex2d(x, y);
+    glTexCoord2d(u + du, v);
+    glVertex2d(x + width, y);
+    glTexCoord2d(u + du, v + dv);
+    glVertex2d(x + width, y + glyphRows);
+    glTexCoord2d(u, v + dv);
+    glVertex2d(x, y + glyphRows);
+}
 
 // A code of 128 or above has no glyph and takes no room.
 int advanceOf(unsigned char code) { return code < 128 ? Font::font_minimum_proportion[code] : 0; }
@@ -71,6 +119,12 @@ int lineLimit(int align, double x, double width, int canvasWidth) {
 
 }  // namespace
 
+void Canvas::loadFontMinimum() {
+    if (!Font::initialized) Font::initializeFontMinimum();
+    for (int c = 0; c < 128; ++c) Font::font_minimum[c].cache(true);
+    fontMinimumAtlas = makeGlyphAtlas();
+}
+
 // Lines break where a line reaches the width, whatever the character, and at a carriage
 // return, a line feed or both; each line is 8 pixels below the one before. Within a line's box
 // the destination alpha is cleared, the glyphs add their ink to it, the text's alpha scales it,
@@ -104,11 +158,17 @@ int Canvas::msg(const char* text, double x, double y, const Color& color, int al
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
         rect(box, clearAlpha);
         glBlendFunc(GL_ONE, GL_ONE);
+        glColor4f(1, 1, 1, 1);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, fontMinimumAtlas);
+        glBegin(GL_QUADS);
         int offset = 0;
         for (const unsigned char* c = start; c != next; ++c) {
-            if (hasInk(*c)) drawImage(Font::font_minimum[*c], lx + offset, ly);
+            if (hasInk(*c)) glyphQuad(*c, lx + offset, ly);
             offset += advanceOf(*c);
         }
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
         if (color.getA() != 1.0) {
             glBlendFunc(GL_ZERO, GL_SRC_COLOR);
             rect(box, scaleAlpha);
