@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include "APIKeyboardProperties.h"
 #include "APIMouseProperties.h"
+#include "Clock.h"
 #include "DisplayStates.h"
 #include "core/devices/Keyboard.h"
 #include "core/devices/Mouse.h"
@@ -10,6 +12,16 @@
 namespace Stimora {
 
 namespace {
+
+// Each of PeekMessage, GetKeyboardState and GetCursorPos is a round trip to the Wine server, tens
+// of microseconds each and far more on a busy machine, and the variable console alone asks seven
+// questions a frame. The questions that follow one which found the queue empty within this time
+// share its answer: no keyboard reports its keys more often than once a millisecond (USB's
+// fastest polling), so none is seen later for it, and nothing waiting in the queue is lost.
+const double quietQueueMilliseconds = 0.1;
+
+bool queueFoundEmpty = false;
+Clock queueEmptyAt;
 
 void buttonDown(const Mouse::Button& button) {
     APIMouseProperties::buttonstate[Mouse::pressed * 3 + button.number] = 1;
@@ -62,9 +74,17 @@ void APIHIDProperties::startListener() {}
 void APIHIDProperties::stopListener() {}
 
 void APIHIDProperties::pollMessage() {
+    Clock now;
+    if (queueFoundEmpty && (now - queueEmptyAt).at_msec() < quietQueueMilliseconds) return;
     MSG message;
-    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) handle(message);
-    Keyboard::update();
+    queueFoundEmpty = !PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
+    if (queueFoundEmpty) {
+        queueEmptyAt = now;
+    } else {
+        handle(message);
+    }
+    // The thread's keyboard state changes only as it takes messages: read it again only then.
+    if (!queueFoundEmpty || !APIKeyboardProperties::snapshotTaken()) Keyboard::update();
     Mouse::update();
 }
 

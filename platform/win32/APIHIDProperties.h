@@ -12,8 +12,10 @@ public:
     static void stopListener();
 
     // Takes at most one message from the thread's queue and handles it, then refreshes the
-    // keyboard snapshot and the pointer position. Closing the window or Alt+F4 ends the process
-    // here, with exit code 1.
+    // keyboard snapshot (when a message was taken: the thread's keyboard state changes only
+    // then) and the pointer position. A question within a tenth of a millisecond of one that
+    // found the queue empty asks the system nothing. Closing the window or Alt+F4 ends the
+    // process here, with exit code 1.
     static void pollMessage();
 };
 
