@@ -1,8 +1,6 @@
 // The canvas's built-in bitmap font: 128 glyph images cached as textures in every canvas's
-// context, the same glyphs side by side in one texture of each canvas's, and messages drawn with
-// them through destination alpha.
+// context, their ink side by side in one texture of each canvas's, and messages drawn with it.
 #include <climits>
-#include <cstring>
 #include <vector>
 
 #include "core/graphic/Canvas.h"
@@ -35,10 +33,9 @@ void Font::initializeFontMinimum() {
 
 namespace {
 
-// The glyph images in one texture, 16 cells of 16 x 8 texels a row in 8 rows, each glyph in the
-// top-left corner of its cell and the rest transparent black: a line's glyphs are then one batch
-// of quads, where a texture of each glyph's own had the driver set its drawing up anew for every
-// glyph.
+// The glyphs' ink in one alpha texture, 16 cells of 16 x 8 texels a row in 8 rows, each glyph in
+// the top-left corner of its cell: a message's glyphs are then one batch of quads, where a
+// texture of each glyph's own had the driver set its drawing up anew for every glyph.
 const int atlasColumns = 16;
 const int cellWidth = 16;
 const int cellHeight = 8;
@@ -46,15 +43,17 @@ const int atlasWidth = atlasColumns * cellWidth;
 const int atlasHeight = 128 / atlasColumns * cellHeight;
 const int glyphRows = 7;
 
-// Its rows top first.
+// Its rows top first, as the glyph images' alpha has them.
 unsigned int makeGlyphAtlas() {
-    std::vector<unsigned char> texels(atlasWidth * atlasHeight * 4, 0);
+    std::vector<unsigned char> ink(atlasWidth * atlasHeight, 0);
     for (int c = 0; c < 128; ++c) {
         const Image& glyph = Font::font_minimum[c];
         for (int row = 0; row < glyph.height; ++row) {
-            const unsigned char* source = glyph.bitmapub + ImageManipulator::pix_offset(glyph, 0, row);
-            const int line = c / atlasColumns * cellHeight + row;
-            std::memcpy(&texels[(line * atlasWidth + c % atlasColumns * cellWidth) * 4], source, glyph.width * 4);
+            for (int column = 0; column < glyph.width; ++column) {
+                const int line = c / atlasColumns * cellHeight + row;
+                ink[line * atlasWidth + c % atlasColumns * cellWidth + column] =
+                    glyph.bitmapub[ImageManipulator::pix_offset(glyph, column, row) + 3];
+            }
         }
     }
     GLuint texture = 0;
@@ -62,7 +61,7 @@ unsigned int makeGlyphAtlas() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlasWidth, atlasHeight, 0, GL_ALPHA, GL_UNSIGNED_BYTE, ink.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     return texture;
 }
@@ -126,19 +125,24 @@ void Canvas::loadFontMinimum() {
 }
 
 // Lines break where a line reaches the width, whatever the character, and at a carriage
-// return, a line feed or both; each line is 8 pixels below the one before. Within a line's box
-// the destination alpha is cleared, the glyphs add their ink to it, the text's alpha scales it,
-// and the colour is laid over the box weighted by it, so only the glyphs take the colour.
+// return, a line feed or both; each line is 8 pixels below the one before. The glyphs are drawn
+// in the colour with their ink as its opacity, in one pass: the same pixels as laying the colour
+// over a line's box through a destination alpha cleared there and given the ink, the glyphs'
+// ink being whole, and one drawing set-up for the message where that took three for each line.
 int Canvas::msg(const char* text, double x, double y, const Color& color, int align, double width) {
     useContext();
-    const Color clearAlpha(1, 1, 1, 0, true);
-    const Color scaleAlpha(1, 1, 1, color.getA(), true);
     const unsigned char* next = reinterpret_cast<const unsigned char*>(text);
     const int limit = lineLimit(align, x, width, this->width);
     int lines = 0;
 
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
     glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, fontMinimumAtlas);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBegin(GL_QUADS);
+    colorSetter(color);
     while (*next != 0) {
         const unsigned char* start = next;
         int sum = 0;
@@ -152,34 +156,17 @@ int Canvas::msg(const char* text, double x, double y, const Color& color, int al
         const double shift = align == 1 ? sum / 2 : align == 2 ? sum : 0;
         const double lx = x - shift + 3;
         const double ly = y + 8 * lines - 8;
-        Rectangle box;
-        box.set(lx - 4, ly, lx + sum, ly + 8);
-
-        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-        rect(box, clearAlpha);
-        glBlendFunc(GL_ONE, GL_ONE);
-        glColor4f(1, 1, 1, 1);
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, fontMinimumAtlas);
-        glBegin(GL_QUADS);
         int offset = 0;
         for (const unsigned char* c = start; c != next; ++c) {
             if (hasInk(*c)) glyphQuad(*c, lx + offset, ly);
             offset += advanceOf(*c);
         }
-        glEnd();
-        glDisable(GL_TEXTURE_2D);
-        if (color.getA() != 1.0) {
-            glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-            rect(box, scaleAlpha);
-        }
-        glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
-        rect(box, color);
 
         if (*next == '\r') ++next;
         if (*next == '\n') ++next;
         ++lines;
     }
+    glEnd();
     glPopAttrib();
     return lines;
 }
