@@ -64,20 +64,9 @@ private:
 class Picture : public Scene {
 public:
     Picture() : pixels(Bench::pictureSide * Bench::pictureSide * 3) {
-        glGenTextures(1, &quad.texture);
-        glBindTexture(GL_TEXTURE_2D, quad.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, Bench::pictureSide, Bench::pictureSide, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        quad.texture = textureOf(GL_RGB, Bench::pictureSide, Bench::pictureSide, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
         const float l = Bench::pictureLeft, t = Bench::pictureTop;
-        const float r = l + Bench::pictureSide, b = t + Bench::pictureSide;
-        const Bench::Rgb white{255, 255, 255};
-        quad.mode = GL_QUADS;
-        quad.vertex(l, t, 0, 1, white);
-        quad.vertex(r, t, 1, 1, white);
-        quad.vertex(r, b, 1, 0, white);
-        quad.vertex(l, b, 0, 0, white);
+        quad.picture(l, t, l + Bench::pictureSide, t + Bench::pictureSide);
     }
     void draw(int frame) override {
         Bench::paintPicture(pixels.data(), frame);
@@ -109,19 +98,10 @@ public:
                 p[3] = static_cast<float>(1.0 - window(s, i) * window(s, j));
             }
         }
-        glGenTextures(1, &cover.texture);
-        glBindTexture(GL_TEXTURE_2D, cover.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_FLOAT, envelope.data());
-        const float l = Bench::gaborLeft, t = Bench::gaborTop, r = l + side, b = t + side;
-        const Bench::Rgb white{255, 255, 255};
-        cover.mode = GL_QUADS;
+        cover.texture = textureOf(4, side, side, GL_RGBA, GL_FLOAT, envelope.data());
         cover.blend = true;
-        cover.vertex(l, t, 0, 1, white);
-        cover.vertex(r, t, 1, 1, white);
-        cover.vertex(r, b, 1, 0, white);
-        cover.vertex(l, b, 0, 0, white);
+        const float l = Bench::gaborLeft, t = Bench::gaborTop;
+        cover.picture(l, t, l + side, t + side);
     }
     void draw(int frame) override {
         const double phase = 10.0 * Bench::gaborPhase(frame) * pi / 1800.0;
@@ -165,13 +145,7 @@ public:
                 }
             }
         }
-        glGenTextures(1, &glyphs.texture);
-        glBindTexture(GL_TEXTURE_2D, glyphs.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlasWidth, atlasHeight, 0, GL_ALPHA, GL_UNSIGNED_BYTE, atlas.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glyphs.texture = textureOf(GL_ALPHA, atlasWidth, atlasHeight, GL_ALPHA, GL_UNSIGNED_BYTE, atlas.data());
         glyphs.mode = GL_QUADS;
         glyphs.blend = true;
         panel.blend = true;
@@ -266,6 +240,27 @@ void Batch::rect(double x1, double y1, double x2, double y2, const Bench::Rgb& c
     vertex(l, t, c, alpha);
     vertex(r, b, c, alpha);
     vertex(l, b, c, alpha);
+}
+
+void Batch::picture(float left, float top, float right, float bottom) {
+    const Bench::Rgb white{255, 255, 255};
+    mode = GL_QUADS;
+    vertex(left, top, 0, 1, white);
+    vertex(right, top, 1, 1, white);
+    vertex(right, bottom, 1, 0, white);
+    vertex(left, bottom, 0, 0, white);
+}
+
+GLuint textureOf(GLint internalFormat, int width, int height, GLenum format, GLenum type, const void* texels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, texels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return texture;
 }
 
 void Batch::draw() const {

@@ -24,8 +24,14 @@ struct Batch {
     void vertex(float x, float y, float u, float v, const Bench::Rgb& c, unsigned char alpha = 255);
     // A rectangle as glRectd draws it: (x1, y1), (x2, y1), (x2, y2), (x1, y2), in two triangles.
     void rect(double x1, double y1, double x2, double y2, const Bench::Rgb& c, unsigned char alpha = 255);
+    // The whole texture upright in white as one quad, as the framework draws a cached image whose
+    // texture it fills: the buffer's first row (the image's bottom row) at the bottom.
+    void picture(float left, float top, float right, float bottom);
     void draw() const;
 };
+
+// A texture of the texels given, sampled at the nearest texel.
+GLuint textureOf(GLint internalFormat, int width, int height, GLenum format, GLenum type, const void* texels);
 
 class Scene {
 public:

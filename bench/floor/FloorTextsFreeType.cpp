@@ -117,13 +117,7 @@ public:
         }
         FT_Done_Face(face);
         FT_Done_FreeType(library);
-        glGenTextures(1, &batch.texture);
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlasWidth, atlasHeight, 0, GL_ALPHA, GL_UNSIGNED_BYTE, atlas.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        batch.texture = textureOf(GL_ALPHA, atlasWidth, atlasHeight, GL_ALPHA, GL_UNSIGNED_BYTE, atlas.data());
     }
     void draw(int) override { batch.draw(); }
 
