@@ -13,13 +13,6 @@ namespace Stimora {
 
 namespace {
 
-// Each of PeekMessage, GetKeyboardState and GetCursorPos is a round trip to the Wine server, tens
-// of microseconds each and far more on a busy machine, and the variable console alone asks seven
-// questions a frame. The questions that follow one which found the queue empty within this time
-// share its answer: no keyboard reports its keys more often than once a millisecond (USB's
-// fastest polling), so none is seen later for it, and nothing waiting in the queue is lost.
-const double quietQueueMilliseconds = 0.1;
-
 bool queueFoundEmpty = false;
 Clock queueEmptyAt;
 
@@ -75,7 +68,7 @@ void APIHIDProperties::stopListener() {}
 
 void APIHIDProperties::pollMessage() {
     Clock now;
-    if (queueFoundEmpty && (now - queueEmptyAt).at_msec() < quietQueueMilliseconds) return;
+    if (queueFoundEmpty && (now - queueEmptyAt).at_msec() < freshMilliseconds) return;
     MSG message;
     queueFoundEmpty = !PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
     if (queueFoundEmpty) {
