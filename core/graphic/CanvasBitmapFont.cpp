@@ -126,9 +126,9 @@ void Canvas::loadFontMinimum() {
 
 // Lines break where a line reaches the width, whatever the character, and at a carriage
 // return, a line feed or both; each line is 8 pixels below the one before. The glyphs are drawn
-// in the colour with their ink as its opacity, in one pass: the same pixels as laying the colour
-// over a line's box through a destination alpha cleared there and given the ink, the glyphs'
-// ink being whole, and one drawing set-up for the message where that took three for each line.
+// in the colour with their ink as its opacity, in one pass: since the ink is all or nothing,
+// the same pixels as laying the colour over a line's box through a destination alpha cleared
+// there and given the ink, with one drawing set-up for the message where that took three a line.
 int Canvas::msg(const char* text, double x, double y, const Color& color, int align, double width) {
     useContext();
     const unsigned char* next = reinterpret_cast<const unsigned char*>(text);
