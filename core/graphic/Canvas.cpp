@@ -69,9 +69,8 @@ Canvas::Canvas()
       glContext(0),
       colorSetter(nullptr),
       clearColorSetter(nullptr),
-      fillOvalPrimitives(),
-      drawOvalPrimitives(),
-      font_LCD() {
+      font_LCD(),
+      fontMinimumAtlas(0) {
     aliveCanvases().insert(this);
 }
 

@@ -74,12 +74,11 @@ public:
     std::vector<Figure*> ownedFigures;
     std::vector<Figure*> billboardList;  // drawn at every flip; not owned
 
-    // Display lists live in the context that built them, so each canvas keeps its own: the
-    // oval primitives (circles of diameter 1 inscribed in the unit square, from coarse to fine)
-    // and the seven-segment font (one list per character code).
-    unsigned int fillOvalPrimitives[4];
-    unsigned int drawOvalPrimitives[4];
+    // Display lists and textures live in the context that built them, so each canvas keeps its
+    // own: the seven-segment font (one list per character code) and the bitmap font's glyphs in
+    // one texture.
     int font_LCD[128];
+    unsigned int fontMinimumAtlas;
 
     Canvas();
     Canvas(const Canvas&);
@@ -189,6 +188,7 @@ public:
     void polygon(const Point* points, unsigned count, const Color& color);
     void polygon(const Point* points, unsigned count, const Stroke& stroke);
     void setStrokeState(const Stroke& stroke);
+    // The unit ovals that the oval operations scale, made once for the program.
     void setFillOvalPrimitives();
 
     // The seven-segment font.

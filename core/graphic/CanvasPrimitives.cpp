@@ -1,8 +1,9 @@
-// The canvas's basic figures in immediate-mode OpenGL. With the canvas's projection a vertex at
-// integer (x, y) falls inside pixel (x, y); filled rectangles cover their right and bottom
-// edges, outlines run through the centres of their border pixels.
+// The canvas's basic figures in immediate-mode OpenGL, the ovals from vertex arrays. With the
+// canvas's projection a vertex at integer (x, y) falls inside pixel (x, y); filled rectangles
+// cover their right and bottom edges, outlines run through the centres of their border pixels.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/graphic/Canvas.h"
 #include "core/graphic/Ellipse.h"
@@ -17,8 +18,8 @@ namespace Stimora {
 
 namespace {
 
-// Rectangles narrower than 8, 64 and 512 pixels take the coarser lists.
-int ovalListFor(double width) {
+// Rectangles narrower than 8, 64 and 512 pixels take the coarser ovals.
+int ovalStepFor(double width) {
     if (width < 8) return 0;
     if (width < 64) return 1;
     if (width < 512) return 2;
@@ -26,6 +27,12 @@ int ovalListFor(double width) {
 }
 
 void vertex(double x, double y) { glVertex2d(x, y); }
+
+// What the operations below change, and so push and pop: a stroke's colour, line width and
+// stipple, a filled oval's colour. Pushing every attribute instead costs a driver the copy of all
+// its state and, at the pop, the checking of all of it again before the next drawing.
+const GLbitfield strokeAttributes = GL_CURRENT_BIT | GL_LINE_BIT;
+const GLbitfield fillAttributes = GL_CURRENT_BIT;
 
 void outlineVertices(const Rectangle& r) {
     vertex(r.getLeft(), r.getTop());
@@ -82,35 +89,55 @@ void filledRectangle(const Rectangle& r, int width, int height) {
     glRectd(left, top, right, bottom);
 }
 
-// Both lists of one tessellation step carry the same vertices: n = 5^(2 + 0.2 i) steps round
-// the circle, then the vertex at angle 0 again.
-void ovalVertices(int step) {
+// The unit ovals, from coarse to fine: circles of diameter 1 inscribed in the unit square, n =
+// 5^(2 + 0.2 i) steps round the circle, then the vertex at angle 0 again; the same for every
+// canvas, as they are arrays of the program rather than objects of a GL context.
+const int ovalSteps = 4;
+const int mostOvalVertices = 67;  // the finest: 66 round the circle and the closing one
+std::vector<GLfloat> unitOvals[ovalSteps];
+
+std::vector<GLfloat> ovalVertices(int step) {
+    std::vector<GLfloat> xy;
     const double n = std::pow(5.0, 2 + 0.2 * step);
     for (int j = 0; j < n; ++j) {
         double angle = 2 * PI * j / n;
-        glVertex2f(static_cast<float>(0.5 + 0.5 * std::cos(angle)), static_cast<float>(0.5 + 0.5 * std::sin(angle)));
+        xy.push_back(static_cast<float>(0.5 + 0.5 * std::cos(angle)));
+        xy.push_back(static_cast<float>(0.5 + 0.5 * std::sin(angle)));
     }
-    glVertex2f(1.0f, 0.5f);
+    xy.push_back(1.0f);
+    xy.push_back(0.5f);
+    return xy;
+}
+
+// The unit oval of the step, in the current colour, which each vertex is given: a colour given
+// once beside the vertices (after a glColor, as a display list takes it) that changes from one
+// oval to the next makes Mesa set each oval's drawing up anew, in 64 KB of fresh memory that its
+// frame gives back and faults in again at the next. The arrays the canvas does not use are off
+// while it draws, and every array is as it was afterwards.
+void drawUnitOval(int step, GLenum mode) {
+    const std::vector<GLfloat>& vertices = unitOvals[step];
+    const GLsizei count = static_cast<GLsizei>(vertices.size() / 2);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    GLfloat colours[4 * mostOvalVertices];
+    for (GLsizei i = 0; i < count; ++i) std::copy(colour, colour + 4, colours + 4 * i);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    for (GLenum unused : {GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY}) {
+        glDisableClientState(unused);
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, vertices.data());
+    glColorPointer(4, GL_FLOAT, 0, colours);
+    glDrawArrays(mode, 0, count);
+    glPopClientAttrib();
 }
 
 }  // namespace
 
 void Canvas::setFillOvalPrimitives() {
-    GLuint fill = glGenLists(4);
-    GLuint outline = glGenLists(4);
-    for (int i = 0; i < 4; ++i) {
-        fillOvalPrimitives[i] = fill + i;
-        drawOvalPrimitives[i] = outline + i;
-        glNewList(fillOvalPrimitives[i], GL_COMPILE);
-        glBegin(GL_POLYGON);
-        ovalVertices(i);
-        glEnd();
-        glEndList();
-        glNewList(drawOvalPrimitives[i], GL_COMPILE);
-        glBegin(GL_LINE_LOOP);
-        ovalVertices(i);
-        glEnd();
-        glEndList();
+    for (int i = 0; i < ovalSteps; ++i) {
+        if (unitOvals[i].empty()) unitOvals[i] = ovalVertices(i);
     }
 }
 
@@ -185,7 +212,7 @@ void Canvas::line(const Point& from, const Point& to, const Color& color) { line
 
 void Canvas::line(double x1, double y1, double x2, double y2, const Stroke& stroke) {
     useContext();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(strokeAttributes);
     setStrokeState(stroke);
     glBegin(GL_LINES);
     vertex(x1, y1);
@@ -225,7 +252,7 @@ Canvas& Canvas::rect(unsigned from, unsigned to, const Rectangle* rects, const C
 
 Canvas& Canvas::rect(int count, const Rectangle* rects, const Stroke& stroke) {
     useContext();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(strokeAttributes);
     setStrokeState(stroke);
     for (int i = 0; i < count; ++i) {
         glBegin(GL_LINE_LOOP);
@@ -246,17 +273,17 @@ Canvas& Canvas::rect(unsigned from, unsigned to, const Rectangle* rects, const S
     return *this;
 }
 
-// The oval is the unit circle of a display list, scaled to the rectangle's width and to one
-// row more than its height.
+// The oval is the unit circle scaled to the rectangle's width and to one row more than its
+// height; its colour, set here, is given back afterwards with the matrix.
 Canvas& Canvas::ellipse(const Rectangle& rectangle, const Color& color) {
     useContext();
     double w = rectangle.getWidth();
     glPushMatrix();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(fillAttributes);
     colorSetter(color);
     glTranslatef(static_cast<float>(rectangle.getLeft()), static_cast<float>(rectangle.getTop()), 0);
     glScalef(static_cast<float>(w), static_cast<float>(rectangle.getHeight() + 1), 1);
-    glCallList(fillOvalPrimitives[ovalListFor(w)]);
+    drawUnitOval(ovalStepFor(w), GL_POLYGON);
     glPopAttrib();
     glPopMatrix();
     return *this;
@@ -266,11 +293,11 @@ Canvas& Canvas::ellipse(const Rectangle& rectangle, const Stroke& stroke) {
     useContext();
     double w = rectangle.getWidth();
     glPushMatrix();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(strokeAttributes);
     setStrokeState(stroke);
     glTranslatef(static_cast<float>(rectangle.getLeft()), static_cast<float>(rectangle.getTop()), 0);
     glScalef(static_cast<float>(w), static_cast<float>(rectangle.getHeight() + 1), 1);
-    glCallList(drawOvalPrimitives[ovalListFor(w)]);
+    drawUnitOval(ovalStepFor(w), GL_LINE_LOOP);
     glPopAttrib();
     glPopMatrix();
     return *this;
@@ -325,7 +352,7 @@ Canvas& Canvas::polygon(const Polygon& polygon, const Color& color) {
 Canvas& Canvas::polygon(const Polygon& polygon, const Stroke& stroke) {
     useContext();
     if (polygon.empty()) return *this;
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(strokeAttributes);
     setStrokeState(stroke);
     polygonVertices(polygon, GL_LINE_LOOP);
     glPopAttrib();
@@ -342,7 +369,7 @@ void Canvas::polygon(const Point* points, unsigned count, const Color& color) {
 
 void Canvas::polygon(const Point* points, unsigned count, const Stroke& stroke) {
     useContext();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(strokeAttributes);
     setStrokeState(stroke);
     glBegin(GL_LINE_LOOP);
     for (unsigned i = 0; i < count; ++i) vertex(points[i].x, points[i].y);

@@ -9,6 +9,7 @@
 
 #include "APIImageProperties.h"
 #include "APIImagePropertiesNative.h"
+#include "core/graphic/Canvas.h"
 #include "core/graphic/Color.h"
 #include "core/graphic/Drawable.h"
 #include "core/graphic/Letters.h"
@@ -162,23 +163,51 @@ void APIFontProperties::turnRowsOver() {
     }
 }
 
-// Masking through destination alpha: clear it in the text's box, add the glyphs' coverage,
-// scale it by the colour's alpha, then lay the colour over the box weighted by it. The image's
-// colour channels are 0, so its pass adds only alpha.
+// The coverage goes in as a texture, made in the target's context if it has none there; the
+// text's top-left corner goes `ascent` above the baseline.
 void APIFontProperties::draw_cached_image(Drawable& target, double x, double y, const Color& color) {
     if (!cached_on_image) return;
-    // The coverage goes in as a texture, made in the target's context if it has none there.
     if (!image.api->textureIsCurrent()) image.cache(true);
     image.setDatum(Point(x, y - ascent, 0));
+    if (color.getA() == 1.0) {
+        drawThroughCoverage(target, color);
+    } else {
+        drawThroughDestinationAlpha(target, color);
+    }
+}
+
+// An opaque colour in one pass, the coverage as its opacity: the texture gives only its alpha.
+// These are the pixels that laying the colour over the box through a destination alpha cleared
+// there and given the coverage makes, with one drawing set-up where that takes three.
+void APIFontProperties::drawThroughCoverage(Drawable& target, const Color& color) {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_REPLACE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
+    dynamic_cast<Canvas&>(target).colorSetter(color);
+    image.api->drawQuad(image.area.getLeft(), image.area.getTop());
+    glPopAttrib();
+}
+
+// A colour with an alpha of its own through destination alpha: clear it in the text's box, add
+// the glyphs' coverage, scale it by the colour's alpha, then lay the colour over the box weighted
+// by it; the one pass would round the coverage times the alpha otherwise. The image's colour
+// channels are 0, so its pass adds only alpha.
+void APIFontProperties::drawThroughDestinationAlpha(Drawable& target, const Color& color) {
     glPushAttrib(GL_COLOR_BUFFER_BIT);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     target.rect(image.area, Color(1, 1, 1, 0, true));
     glBlendFunc(GL_ONE, GL_ONE);
     target.image(image);
-    if (color.getA() != 1.0) {
-        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-        target.rect(image.area, Color(1, 1, 1, color.getA(), true));
-    }
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    target.rect(image.area, Color(1, 1, 1, color.getA(), true));
     glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA);
     target.rect(image.area, color);
     glPopAttrib();

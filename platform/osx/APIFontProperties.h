@@ -43,6 +43,8 @@ private:
 
     void draw_on_context(float x, float y, double r, double g, double b, double a);
     void turnRowsOver();
+    void drawThroughCoverage(Drawable& target, const Color& color);
+    void drawThroughDestinationAlpha(Drawable& target, const Color& color);
 };
 
 }  // namespace Stimora

@@ -34,6 +34,9 @@ public:
     unsigned int getTexIndex();
     // Whether the image has a texture in the context current now, so that it may be drawn.
     bool textureIsCurrent() const;
+    // That texture as one quad with the image's top-left corner at (x, y), the size of its area,
+    // in the current colour and texture environment.
+    void drawQuad(double x, double y);
 
     // The CGL context current on this thread, or null.
     static const void* currentContextHandle();

@@ -7,21 +7,26 @@
 
 namespace Stimora {
 
-// A cached image is one quad of its rectangle texture, whose coordinates are texels. Texture row
-// height is the top edge of the image's top row (the buffer is bottom-up), so the image stands
-// upright on the canvas, whose y axis points down. An image whose texture lives in another
-// context is drawn from its pixels.
+// A cached image is one quad of its rectangle texture, in white under the texture environment
+// the canvas keeps. An image whose texture lives in another context is drawn from its pixels.
 void Canvas::drawImage(const Image& image, double x, double y) {
     useContext();
     if (!image.cached || !image.api->textureIsCurrent()) {
         drawImagePixels(image, x, y);
         return;
     }
+    glColor4f(1, 1, 1, 1);
+    image.api->drawQuad(x, y);
+}
+
+// The texture's coordinates are texels. Texture row height is the top edge of the image's top row
+// (the buffer is bottom-up), so the image stands upright on the canvas, whose y axis points down.
+void APIImageProperties::drawQuad(double x, double y) {
+    const Image& image = *owner;
     const double right = x + image.area.getWidth();
     const double bottom = y + image.area.getHeight();
-    glColor4f(1, 1, 1, 1);
     glEnable(GL_TEXTURE_RECTANGLE_ARB);
-    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, image.api->getTexIndex());
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, getTexIndex());
     glBegin(GL_QUADS);
     glTexCoord2d(0, image.height);
     glVertex2d(x, y);

@@ -6,6 +6,7 @@
 
 #include "APICanvasPropertiesNative.h"
 #include "OutlineFontRequest.h"
+#include "OutlineGlyphs.h"
 #include "core/ApplicationInterfaces/Exception.h"
 #include "core/graphic/Color.h"
 #include "core/graphic/GLContextRegistry.h"
@@ -56,34 +57,25 @@ void APIFontProperties::loadFont(APICanvasProperties& canvas, Letters& letters) 
     measure(letters);
 }
 
-// One glyph per list, as filled polygons; each list ends by moving on by the glyph's advance,
-// so calling them in order lays the text out. A glyph that cannot be made gives back what was
-// taken and leaves the object uncached.
+// One list per character, calling the glyph that the letters objects of this font share, so
+// that calling the lists in order lays the text out. A glyph that cannot be made leaves the
+// object uncached.
 void APIFontProperties::buildLists(APICanvasProperties& canvas, const Letters& letters) {
     const std::wstring& text = letters.str;
     const int n = static_cast<int>(text.size());
-    HDC hdc = canvas.native->hdc;
-    LOGFONTW logfont = outlineFontRequest(letters.textFont);
-    HFONT outlineFont = CreateFontIndirectW(&logfont);
-    HGDIOBJ previousFont = SelectObject(hdc, outlineFont);
-
+    std::vector<OutlineGlyphs::Glyph> glyphs;
+    if (!OutlineGlyphs::find(canvas.native->hdc, outlineFontRequest(letters.textFont), text, glyphs)) {
+        throw Exception("Failed to load font.");
+    }
     GLuint base = glGenLists(n);
     double sumOfAdvances = 0;
     double tallest = 0;
-    bool madeAll = true;
-    for (int i = 0; i < n && madeAll; ++i) {
-        GLYPHMETRICSFLOAT metrics;
-        madeAll = wglUseFontOutlinesW(hdc, text[i], 1, base + i, 0.0f, 0.0f, WGL_FONT_POLYGONS, &metrics) == TRUE;
-        if (!madeAll) break;  // the metrics of a glyph not made are not written
-        // A glyph without a cell increment (a vertical form) moves on by its height.
-        sumOfAdvances += metrics.gmfCellIncX != 0 ? metrics.gmfCellIncX : metrics.gmfBlackBoxY;
-        tallest = std::max(tallest, static_cast<double>(metrics.gmfBlackBoxY));
-    }
-    SelectObject(hdc, previousFont);
-    DeleteObject(outlineFont);
-    if (!madeAll) {
-        if (n > 0) glDeleteLists(base, n);
-        throw Exception("Failed to load font.");
+    for (int i = 0; i < n; ++i) {
+        glNewList(base + i, GL_COMPILE);
+        glCallList(glyphs[i].list);
+        glEndList();
+        sumOfAdvances += glyphs[i].advance;
+        tallest = std::max(tallest, glyphs[i].height);
     }
 
     listBase = base;

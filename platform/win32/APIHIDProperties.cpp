@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include "APIKeyboardProperties.h"
 #include "APIMouseProperties.h"
+#include "Clock.h"
 #include "DisplayStates.h"
 #include "core/devices/Keyboard.h"
 #include "core/devices/Mouse.h"
@@ -10,6 +12,9 @@
 namespace Stimora {
 
 namespace {
+
+bool queueFoundEmpty = false;
+Clock queueEmptyAt;
 
 void buttonDown(const Mouse::Button& button) {
     APIMouseProperties::buttonstate[Mouse::pressed * 3 + button.number] = 1;
@@ -62,9 +67,17 @@ void APIHIDProperties::startListener() {}
 void APIHIDProperties::stopListener() {}
 
 void APIHIDProperties::pollMessage() {
+    Clock now;
+    if (queueFoundEmpty && (now - queueEmptyAt).at_msec() < freshMilliseconds) return;
     MSG message;
-    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) handle(message);
-    Keyboard::update();
+    queueFoundEmpty = !PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
+    if (queueFoundEmpty) {
+        queueEmptyAt = now;
+    } else {
+        handle(message);
+    }
+    // The thread's keyboard state changes only as it takes messages: read it again only then.
+    if (!queueFoundEmpty || !APIKeyboardProperties::snapshotTaken()) Keyboard::update();
     Mouse::update();
 }
 

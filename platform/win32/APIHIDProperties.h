@@ -12,9 +12,18 @@ public:
     static void stopListener();
 
     // Takes at most one message from the thread's queue and handles it, then refreshes the
-    // keyboard snapshot and the pointer position. Closing the window or Alt+F4 ends the process
-    // here, with exit code 1.
+    // keyboard snapshot (when a message was taken: the thread's keyboard state changes only
+    // then) and the pointer position. A question within freshMilliseconds of one that found the
+    // queue empty asks the system nothing. Closing the window or Alt+F4 ends the process here,
+    // with exit code 1.
     static void pollMessage();
+
+    // Under Wine every question to the system about the queue, the keyboard or the pointer is a
+    // round trip to its server, tens of microseconds and far more on a busy machine, and the
+    // variable console alone asks seven a frame: an answer this young is given again instead.
+    // No keyboard or mouse reports more often than once a millisecond (USB's fastest polling),
+    // so nothing is seen later for it, and nothing waiting in the queue is lost.
+    static constexpr double freshMilliseconds = 0.1;
 };
 
 }  // namespace Stimora

@@ -43,7 +43,7 @@ Image& Image::cache(bool on) {
         cached = false;
         return *this;
     }
-    getBitmapPtr();  // an image without pixels has nothing to upload and refuses
+    const void* pixels = getBitmapPtr();  // an image without pixels has nothing to upload and refuses
     if (GLContextRegistry::current() == 0) return *this;
     GLuint texture = api->textures.current();
     const bool refresh = texture != 0;
@@ -56,18 +56,19 @@ Image& Image::cache(bool on) {
         if (!textureAccepted(*this, GL_PROXY_TEXTURE_2D, api->textureWidth, api->textureHeight)) return *this;
     }
 
-    // The image fills the top-left corner of a black image of the texture's size; in the
-    // bottom-up buffer that is the last rows.
-    Image padded(api->textureWidth, api->textureHeight, pixcomp, pixprec);
-    for (int y = 0; y < height; ++y) copyRow(*this, padded, y);
     const GLenum format = APIImageProperties::PixCompGL_[pixcomp];
     const GLenum type = APIImageProperties::PixPrecGL_[pixprec];
     glEnable(GL_TEXTURE_2D);
     if (refresh) {
+        // The image fills the texture's top rows, the last of its bottom-up buffer, and the black
+        // padding stays as it was made: the image's own rows go in as they are.
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, api->textureWidth, api->textureHeight, format, type,
-                        padded.getBitmapPtr());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, api->textureHeight - height, width, height, format, type, pixels);
     } else {
+        // The image fills the top-left corner of a black image of the texture's size; in the
+        // bottom-up buffer that is the last rows.
+        Image padded(api->textureWidth, api->textureHeight, pixcomp, pixprec);
+        for (int y = 0; y < height; ++y) copyRow(*this, padded, y);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

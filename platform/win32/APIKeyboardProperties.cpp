@@ -10,6 +10,7 @@ namespace Stimora {
 
 unsigned char APIKeyboardProperties::key[4][256];
 int APIKeyboardProperties::keybinder[Keyboard::keyCount];
+bool APIKeyboardProperties::snapshotTaken_ = false;
 
 namespace {
 
@@ -38,6 +39,7 @@ const int virtualKeyCodes[Keyboard::keyCount] = {
 
 void APIKeyboardProperties::initialize() {
     std::memset(key, 0, sizeof key);
+    snapshotTaken_ = false;
     bindKeyCode();
 }
 
@@ -50,7 +52,10 @@ void APIKeyboardProperties::update() {
         key[Keyboard::pushed][code] |= key[0][code] & ~key[1][code];
         key[Keyboard::released][code] |= key[1][code] & ~key[0][code];
     }
+    snapshotTaken_ = true;
 }
+
+bool APIKeyboardProperties::snapshotTaken() { return snapshotTaken_; }
 
 bool APIKeyboardProperties::get(Keyboard::Key which, Keyboard::KeyState state) {
     APIHIDProperties::pollMessage();

@@ -18,10 +18,15 @@ public:
     static void initialize();
     static void bindKeyCode();
     static void update();
+    // Whether the current snapshot has been read since the tables were zeroed.
+    static bool snapshotTaken();
     // Pumps one message, then reads the key; a push or release is cleared by reading it. Keys
     // bound to one virtual-key code share their edges.
     static bool get(Keyboard::Key key, Keyboard::KeyState state);
     static void clearEdges();
+
+private:
+    static bool snapshotTaken_;
 };
 
 }  // namespace Stimora

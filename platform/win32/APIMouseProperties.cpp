@@ -5,17 +5,35 @@
 #include <cstring>
 
 #include "APIHIDProperties.h"
+#include "Clock.h"
 
 namespace Stimora {
 
 unsigned char APIMouseProperties::buttonstate[12];
 POINT APIMouseProperties::position_;
 
+namespace {
+
+bool positionRead = false;
+Clock positionReadAt;
+
+void readPosition(POINT& position) {
+    GetCursorPos(&position);
+    positionRead = true;
+    positionReadAt.update();
+}
+
+}  // namespace
+
 void APIMouseProperties::initialize() { clear(); }
 
 void APIMouseProperties::clear() { std::memset(buttonstate, 0, sizeof buttonstate); }
 
-void APIMouseProperties::update() { GetCursorPos(&position_); }
+void APIMouseProperties::update() {
+    Clock now;
+    if (positionRead && (now - positionReadAt).at_msec() < APIHIDProperties::freshMilliseconds) return;
+    readPosition(position_);
+}
 
 void APIMouseProperties::getPosition(int& x, int& y) {
     x = position_.x;
@@ -26,7 +44,7 @@ void APIMouseProperties::getPosition(int& x, int& y) {
 // is read back rather than taken as asked.
 void APIMouseProperties::setPosition(int x, int y) {
     SetCursorPos(x, y);
-    GetCursorPos(&position_);
+    readPosition(position_);
 }
 
 unsigned char APIMouseProperties::get(Mouse::Button button, Mouse::ButtonState state) {

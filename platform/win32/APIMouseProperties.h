@@ -15,6 +15,8 @@ public:
 
     static void initialize();
     static void clear();
+    // Reads the cursor position, unless it was read less than APIHIDProperties::freshMilliseconds
+    // ago.
     static void update();
     static void getPosition(int& x, int& y);
     // Screen coordinates: canvas pixels only for a full-screen canvas at (0, 0). A point off the

@@ -64,17 +64,22 @@ void VariableConsole::handleMouse(int count) {
     }
 }
 
+// All the bars first, then all the texts: no row's text meets another row's bar, so the picture is
+// the one drawn row by row, and the texts follow one another in one drawing set-up.
 void VariableConsole::drawRows(int count) {
     const Point origin = getDatum();
     Rectangle panel(panelWidth, rowHeight * count);
     panel.move_to(origin.x, origin.y, 0);
     panel.draw(panelColor, *Drawable::prime);
     for (int i = 0; i < count; ++i) {
-        const Variable& variable = (*variables)[i];
         const double y = origin.y + 15 + rowHeight * i;
         Rectangle bar;
-        bar.set(origin.x + barLeft, y - 12, origin.x + barLeft + barLength * variable.getRatio(), y);
+        bar.set(origin.x + barLeft, y - 12, origin.x + barLeft + barLength * (*variables)[i].getRatio(), y);
         bar.draw(i == pointerRow ? pointerBarColor : barColor, *Drawable::prime);
+    }
+    for (int i = 0; i < count; ++i) {
+        const Variable& variable = (*variables)[i];
+        const double y = origin.y + 15 + rowHeight * i;
         const Color& text = i == activeRow ? activeTextColor : textColor;
         Display::msg(variable.labelText, origin.x + barLeft, y, text, 0, -1.0);
         const std::string value = variable.to_str();

@@ -1,5 +1,9 @@
 // Windows outline fonts: the display lists of a letters object, their index arrays, the glyph
-// metrics behind the measure, and the refusal to draw what is not cached.
+// metrics behind the measure, the glyphs that texts share, and the refusal to draw what is not
+// cached.
+#include <windows.h>
+#include <psapi.h>
+
 #include "APIFontProperties.h"
 #include "OutlineFontRequest.h"
 #include "core/graphic/canvas/CanvasFixture.h"
@@ -13,6 +17,13 @@ namespace {
 const Color opaqueWhite(1, 1, 1, 1, true);
 
 Font sized(double size) { return Font(size, 400, Font::normal, L"default"); }
+
+// The memory the process has taken for itself (its commit charge), in bytes.
+size_t privateBytes() {
+    PROCESS_MEMORY_COUNTERS counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage;
+}
 
 std::string refusalOf(Letters& letters, Canvas& canvas) {
     try {
@@ -159,4 +170,19 @@ TEST_F(OutlineFonts, TextThatIsNotCachedIsRenderedWhereItIsDrawn) {
     EXPECT_EQ(neverCached.width, width);
     const std::vector<int> ink = backBuffer().boundsNot(black);
     EXPECT_NEAR((ink[0] + ink[2]) / 2.0, 512, 3) << "centred by its measured width";
+}
+
+// A changing counter, as a trial loop shows it: 2000 texts of 12 characters made and deleted cost
+// no memory once their characters have been seen. Under Wine every glyph outline made keeps its
+// memory for ever: made for each text, these kept 33 MB.
+TEST_F(OutlineFonts, TextsMadeAndDeletedCostNoMemoryOnceTheirCharactersAreKnown) {
+    auto counter = [](int i) { return L"Trial " + std::to_wstring(100000 + i); };
+    for (int i = 0; i < 10; ++i) Letters warmUp(counter(i), sized(24));
+    const size_t before = privateBytes();
+    for (int i = 0; i < 2000; ++i) {
+        Letters text(counter(i), sized(24));
+        ASSERT_TRUE(text.fontProperties[0]->cached);
+    }
+    const double grownMegabytes = (static_cast<double>(privateBytes()) - before) / (1 << 20);
+    EXPECT_LT(grownMegabytes, 8.0);
 }

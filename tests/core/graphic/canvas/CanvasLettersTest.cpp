@@ -2,8 +2,11 @@
 // alignment and colour, and the canvas's message cache.
 #include <cmath>
 
+#include <functional>
+
 #include "APICanvasProperties.h"
 #include "CanvasFixture.h"
+#include "core/graphic/OpenGL.h"
 #include "core/graphic/PointerThrow.h"
 
 using namespace Stimora;
@@ -94,6 +97,38 @@ TEST_F(OutlineText, AlignmentShiftsByTheMeasuredWidth) {
     text.draw(opaqueWhite, canvas());
     Box centred = inkOf(backBuffer(), black);
     EXPECT_EQ(centred.left, placed[1].left) << "move_to centres the text";
+}
+
+// Text in either font, opaque or not, gives back the blending and texturing it drew with.
+TEST_F(OutlineText, TextLeavesBlendingAndTexturingAsItFoundThem) {
+    Letters outline(L"Hello", defaultFont(20));
+    outline.setDatum(Point(100, 100, 0));
+    const Color half(1.0, 0.5, 0.0, 0.5, true);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    } cases[] = {
+        {"bitmap, opaque", [] { canvas().msg("Hello", 100, 200, opaqueWhite); }},
+        {"bitmap, half", [&] { canvas().msg("Hello", 100, 200, half); }},
+        {"outline, opaque", [&] { outline.draw(opaqueWhite, canvas()); }},
+        {"outline, half", [&] { outline.draw(half, canvas()); }},
+    };
+    for (const Case& c : cases) {
+        glBlendFunc(GL_ONE, GL_ZERO);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        c.draw();
+        GLint source = 0, destination = 0, environment = 0;
+        glGetIntegerv(GL_BLEND_SRC, &source);
+        glGetIntegerv(GL_BLEND_DST, &destination);
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+        EXPECT_EQ(source, GL_ONE) << c.name;
+        EXPECT_EQ(destination, GL_ZERO) << c.name;
+        EXPECT_EQ(environment, GL_REPLACE) << c.name;
+        EXPECT_TRUE(glIsEnabled(GL_BLEND)) << c.name;
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << c.name;
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
 
 // Inside the glyphs the text's colour lies over what was there by its alpha; between them,

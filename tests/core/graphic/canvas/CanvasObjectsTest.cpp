@@ -80,8 +80,12 @@ TEST_F(CanvasObjects, TheMessageCacheOfEitherCanvasKeepsOnlyItsTenTexts) {
     EXPECT_GT(keptByFirst, 0);
 }
 
-// Letters drawn on the second canvas and destroyed while the first is the default target.
+// Letters drawn on the second canvas and destroyed while the first is the default target. The
+// glyphs of their characters, which a context keeps for every text of the font once one has
+// shown them, are there before the count.
 TEST_F(CanvasObjects, LettersDrawnOnTheSecondCanvasLeaveNothingThere) {
+    Letters characters(L"text 0123456789", textFont);
+    characters.draw(Color::white, second);
     const int firstBefore = aliveTexts(first), secondBefore = aliveTexts(second);
     for (int i = 0; i < 300; ++i) {
         Letters text(distinct(i), textFont);

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "CanvasFixture.h"
+#include "core/graphic/OpenGL.h"
 
 using namespace Stimora;
 
@@ -155,6 +157,66 @@ TEST_F(CanvasPrimitives, FilledOvalsSpanTheWidthAndOneRowMoreThanTheHeight) {
         EXPECT_LE(box[0], 101) << c.width;
         EXPECT_GE(box[2], 100 + c.width - 2) << c.width;
         EXPECT_GE(box[3], 100 + c.height - 1) << c.width;
+    }
+}
+
+// The operations that set a stroke or draw an oval give back what they changed: the colour, the
+// line width and stipple, the matrix and the vertex arrays, whatever arrays the program had on.
+TEST_F(CanvasPrimitives, StrokesAndOvalsLeaveTheStateAsTheyFoundIt) {
+    Rectangle box(40, 30);
+    box.move_to(100, 100, 0);
+    const Line line(10, 10, 90, 40);
+    Polygon triangle;
+    triangle.append(0, 0, 0).append(30, 0, 0).append(0, 30, 0);
+    const Stroke dashed(whiteColor, 3.0, 0x0F0F);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    } cases[] = {
+        {"filled oval", [&] { canvas().oval(box, whiteColor); }},
+        {"outlined oval", [&] { canvas().oval(box, dashed); }},
+        {"outlined rectangle", [&] { canvas().rect(box, dashed); }},
+        {"stroked line", [&] { canvas().line(line, dashed); }},
+        {"outlined polygon", [&] { canvas().polygon(triangle, dashed); }},
+    };
+    const GLfloat colour[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+    GLfloat texels[8] = {};
+    for (const Case& c : cases) {
+        glColor4fv(colour);
+        glLineWidth(2.0f);
+        glLineStipple(5, 0x1234);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, texels);
+        glPushMatrix();
+        glTranslated(3, 4, 0);
+        GLdouble matrixBefore[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, matrixBefore);
+
+        c.draw();
+
+        GLfloat colourAfter[4], width = 0;
+        GLint factor = 0, pattern = 0;
+        GLdouble matrixAfter[16];
+        GLvoid* pointer = nullptr;
+        glGetFloatv(GL_CURRENT_COLOR, colourAfter);
+        glGetFloatv(GL_LINE_WIDTH, &width);
+        glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &factor);
+        glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &pattern);
+        glGetDoublev(GL_MODELVIEW_MATRIX, matrixAfter);
+        glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointer);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(colourAfter[i], colour[i]) << c.name;
+        EXPECT_EQ(width, 2.0f) << c.name;
+        EXPECT_EQ(factor, 5) << c.name;
+        EXPECT_EQ(pattern, 0x1234) << c.name;
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(matrixAfter[i], matrixBefore[i]) << c.name;
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_COORD_ARRAY)) << c.name;
+        EXPECT_EQ(pointer, static_cast<GLvoid*>(texels)) << c.name;
+        EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY)) << c.name;
+        EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY)) << c.name;
+        glPopMatrix();
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glLineStipple(1, 0xFFFF);
+        glLineWidth(1.0f);
     }
 }
 
