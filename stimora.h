@@ -2,7 +2,8 @@
 // Everything a Stimora program uses. A program defines `void stimora_main()`.
 // The matrices, the image operations beyond drawing and positioning, PNG files, the experimental
 // methods and the stimulus templates are declared in both builds but exist only in the Windows
-// framework: a Mac program that uses them does not link.
+// framework: a Mac program that uses one fails to compile where it uses it, with an error that
+// names it as not part of the Mac framework (core/ApplicationInterfaces/WindowsOnly.h).
 #include "core/ApplicationInterfaces/stimora_code_exception.h"
 #include "core/math/stimora_m_interval.h"
 #include "core/graphic/stimora_g_fundamental.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "core/graphic/Color.h"
 #include "core/graphic/Figure.h"
 #include "core/graphic/Rectangle.h"
@@ -64,7 +65,9 @@ public:
     Image(const Rectangle& r, PixelComponentsCnt comp, PixelComponentsPrecision prec);
     Image(const Rectangle& r, PixelComponentsPrecision prec);
     // The picture of a PNG file (see load).
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::Image::Image(std::string)")
     explicit Image(std::string name);
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::Image::Image(const char*)")
     explicit Image(const char* name);
     // Deep copies, never cached: no two images share pixels or a texture.
     Image(const Image& source);
@@ -131,45 +134,64 @@ public:
 
     // Drawing into the pixels, through the blending writer. Coordinates are rounded to whole
     // pixels; whatever falls outside the image is left out.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::line")
     void line(double x1, double y1, double x2, double y2, const Color& c);  // both ends included
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::line")
     void line(const Point& p1, const Point& p2, const Color& c);
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::oval")
     void oval(const Rectangle& r, const Color& c);  // the filled ellipse inscribed in r
     // The part of r inside the image; a rectangle wholly outside ends with the out-of-bound
     // refusal.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::rect")
     void rect(const Rectangle& r, const Color& c);
 
     // Element (i, j) of a matrix, counted from 1, is the pixel (j - 1, i - 1). The matrices hold
     // intensities; the image holds them calibrated. An image without pixels takes the matrix's
     // size (a byte image of the matrices' layout); one that has pixels must have that size.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::from")
     void from(const Matrix& gray);
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::from")
     void from(const Matrix& r, const Matrix& g, const Matrix& b);
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::from")
     void from(const Matrix& r, const Matrix& g, const Matrix& b, const Matrix& a);
     // The reverse, for a grey, RGB or RGBA image; matrices without storage are given the
     // image's size.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::to")
     void to(Matrix& gray) const;
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::to")
     void to(Matrix& r, Matrix& g, Matrix& b) const;
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::to")
     void to(Matrix& r, Matrix& g, Matrix& b, Matrix& a) const;
 
     // Each value replaced by how much brighter it is than other's, magnified 16 times, so that
     // small differences show; the two images must have one format and size.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::difference")
     Image& difference(const Image& other);
 
     // The pixels of source (clipped to this image) blended into target_area of target (clipped
     // to target); both must come to the same size.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::to")
     void to(const Rectangle& source, Image& target, Rectangle target_area) const;
     // Target becomes a copy of the region, in this image's format.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::to")
     void to(const Rectangle& source, Image& target) const;
 
     // Another pixel layout with the same values; size, precision and place stay.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::convert")
     Image& convert(PixelComponentsCnt comp);
     // On: the stored values are taken as intensities and calibrated. Off: the reverse.
+    STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::Image::convertColorCalibration")
     Image& convertColorCalibration(bool on);
 
     // PNG files; the name goes through the path macros and must end in ".png". Under the
     // software calibrations the file holds intensities.
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::Image::load")
     void load(std::string name);
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::Image::load")
     void load(const char* name);
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::Image::save")
     void save(std::string name);
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::Image::save")
     void save(const char* name);
 
 private:

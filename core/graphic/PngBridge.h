@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "core/graphic/Image.h"
 
 namespace Stimora {
@@ -18,6 +19,7 @@ public:
     Image::PixelComponentsCnt pixcomp;
     Image::PixelComponentsPrecision pixprec;
 
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::IMAGE_FORMATS::IMAGE_FORMAT")
     IMAGE_FORMAT();
     virtual ~IMAGE_FORMAT();
     virtual void load(const char* name, Image& image) = 0;
@@ -38,6 +40,7 @@ public:
     png_infop info;
     png_infop end_info;
 
+    STIMORA_WINDOWS_ONLY_PNG_FILES("Stimora::IMAGE_FORMATS::PNG_BRIDGE")
     PNG_BRIDGE();
     ~PNG_BRIDGE() override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 
 namespace Stimora {
 
@@ -8,6 +9,7 @@ namespace Stimora {
 // as the rounding error of their products. Kahan's way, its fused multiply-add made of Dekker's
 // exact product, which gives the same result on every machine and compiler. The factors must lie
 // below 2^995, so that neither their halves nor their products overflow.
+STIMORA_WINDOWS_ONLY_IMAGE_OPERATIONS("Stimora::differenceOfProducts")
 double differenceOfProducts(double a, double b, double c, double d);
 
 }  // namespace Stimora

@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "core/math/Interval.h"
 
 namespace Stimora {
@@ -20,12 +21,17 @@ public:
     bool own;
     int op;
 
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::Matrix")
     Matrix();
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::Matrix")
     Matrix(int rows, int cols);
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::Matrix")
     Matrix(const Matrix& source);
     // Coordinate grids: every row runs through the whole numbers of cols, or row k holds the k-th
     // whole number of rows in every column.
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::Matrix")
     Matrix(int rows, Interval cols);
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::Matrix")
     Matrix(Interval rows, int cols);
 
     virtual ~Matrix();
@@ -78,6 +84,7 @@ protected:
 };
 
 // Each row's elements, each followed by a tab, and a carriage return after the row.
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator<<(std::ostream&, const Matrix&)")
 std::ostream& operator<<(std::ostream& out, const Matrix& m);
 
 }  // namespace Stimora

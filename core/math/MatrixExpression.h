@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "core/math/Interval.h"
 #include "core/math/Matrix.h"
 
@@ -37,10 +38,15 @@ public:
     Interval colRange;
     double scalar;
 
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::MatrixExpression")
     MatrixExpression();
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::MatrixExpression")
     MatrixExpression(int op, const Matrix& a, const Matrix& b);
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::MatrixExpression")
     MatrixExpression(int op, const Matrix& a, double x);
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::MatrixExpression")
     MatrixExpression(int op, const Matrix& viewed, Interval rows, Interval cols);
+    STIMORA_WINDOWS_ONLY_MATRICES("Stimora::MatrixExpression")
     MatrixExpression(int op, int first, int second);
     MatrixExpression(const MatrixExpression&) = delete;
 
@@ -67,16 +73,25 @@ public:
 };
 
 // Builders: each checks shapes and returns the node; nothing is computed until assignment.
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator+(const Matrix&, const Matrix&)")
 MatrixExpression operator+(const Matrix& a, const Matrix& b);
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator-(const Matrix&, const Matrix&)")
 MatrixExpression operator-(const Matrix& a, const Matrix& b);
 // The matrix product, or the element-wise product when either side is a ~ view.
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator*(const Matrix&, const Matrix&)")
 MatrixExpression operator*(const Matrix& a, const Matrix& b);
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator+(const Matrix&, double)")
 MatrixExpression operator+(const Matrix& a, double x);
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator-(const Matrix&, double)")
 MatrixExpression operator-(const Matrix& a, double x);
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator*(const Matrix&, double)")
 MatrixExpression operator*(const Matrix& a, double x);
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator/(const Matrix&, double)")
 MatrixExpression operator/(const Matrix& a, double x);
 // The element-wise power of a ~ view, or the whole-number power of a square matrix.
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator^(const Matrix&, double)")
 MatrixExpression operator^(const Matrix& a, double x);
+STIMORA_WINDOWS_ONLY_MATRICES("Stimora::operator~(const Matrix&)")
 MatrixExpression operator~(const Matrix& a);
 
 }  // namespace Stimora

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "extension/standard/psychophysics/Variables.h"
 
 namespace Stimora {
@@ -21,6 +22,7 @@ public:
     std::string comment;     // the result file's second line
     int repeats;             // presentations of each combination of levels
 
+    STIMORA_WINDOWS_ONLY_METHODS("Stimora::ExperimentalMethods::ExperimentalMethod")
     ExperimentalMethod();
     ExperimentalMethod(const ExperimentalMethod&) = delete;
     ExperimentalMethod& operator=(const ExperimentalMethod&) = delete;

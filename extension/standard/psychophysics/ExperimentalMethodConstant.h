@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "extension/standard/psychophysics/ExperimentalMethod.h"
 #include "extension/standard/psychophysics/ExperimentalMethodResultFile.h"
 
@@ -19,6 +20,7 @@ public:
     int currentTrial;        // counted from 1
     std::vector<int> order;  // element i: the condition number of trial i
 
+    STIMORA_WINDOWS_ONLY_METHODS("Stimora::ExperimentalMethods::Constant")
     Constant();
     ~Constant() override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "extension/standard/psychophysics/ConsolePlacement.h"
 #include "extension/standard/psychophysics/ExperimentalMethod.h"
 #include "extension/standard/psychophysics/VariableConsole.h"
@@ -12,6 +13,7 @@ class Demo : public ExperimentalMethod {
 public:
     VariableConsole console;
 
+    STIMORA_WINDOWS_ONLY_METHODS("Stimora::ExperimentalMethods::Demo")
     Demo();
     ~Demo() override;
 

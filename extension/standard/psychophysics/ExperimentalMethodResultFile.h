@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ApplicationInterfaces/WindowsOnly.h"
+
 namespace Stimora {
 namespace ExperimentalMethods {
 
@@ -18,14 +20,17 @@ class ExperimentalMethod;
 class ExperimentalMethodResultFile {
 public:
     // The file's first four lines, each with its newline.
+    STIMORA_WINDOWS_ONLY_METHODS("Stimora::ExperimentalMethods::ExperimentalMethodResultFile::head")
     static std::vector<std::string> head(const ExperimentalMethod& method);
     // The line of the trial, counted from 0, with its newline.
+    STIMORA_WINDOWS_ONLY_METHODS("Stimora::ExperimentalMethods::ExperimentalMethodResultFile::row")
     static std::string row(const ExperimentalMethod& method, int trial);
 
     // Makes the file, with every missing folder of its name, and writes its head. It never
     // replaces a file nor shares one with another run: when the name is taken, "_2", "_3", …
     // goes before its extension. A name that cannot be made, or that reaches a device, is an
     // error, thrown as the method's.
+    STIMORA_WINDOWS_ONLY_METHODS("Stimora::ExperimentalMethods::ExperimentalMethodResultFile")
     ExperimentalMethodResultFile(const std::string& requested, const ExperimentalMethod& method);
     // Closes a file that was not closed, as when the session ends by an error.
     ~ExperimentalMethodResultFile();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "core/graphic/Figure.h"
 #include "core/math/Angle.h"
 #include "core/math/Length.h"
@@ -21,6 +22,7 @@ public:
     int width;
     int height;
 
+    STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::StimulusTemplate::Gabor")
     Gabor();
     ~Gabor() override;
 

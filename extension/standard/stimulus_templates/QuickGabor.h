@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/ApplicationInterfaces/WindowsOnly.h"
 #include "core/math/Angle.h"
 #include "core/math/Length.h"
 #include "extension/standard/stimulus_templates/Gabor.h"
@@ -29,6 +30,7 @@ public:
         Rectangle* stripes;  // owned, size of them
         bool ready;  // the envelope and stripes exist
 
+        STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::QuickGabor::CacheEntry")
         CacheEntry();
         // The envelope and stripes are freed by release, which needs the canvas's context, not
         // at exit, when it is gone.
@@ -36,6 +38,7 @@ public:
 
         // sigma × 6 truncated toward zero; a sigma that gives no whole side in an int (NaN, or
         // beyond the largest image) gives 0 or the largest int, which the envelope refuses.
+        STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::QuickGabor::CacheEntry::sideFor")
         static int sideFor(double sigma);
 
         void build(double sigma);
@@ -51,11 +54,15 @@ public:
 
     int cacheIndex;  // this patch's entry, or -1 for none
 
+    STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::QuickGabor")
     QuickGabor();
+    STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::QuickGabor")
     QuickGabor(double wavelength, double sigma, double contrast, double orientation, double phase);
+    STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::QuickGabor")
     QuickGabor(const Length& wavelength, const Length& sigma, double contrast, const Angle& orientation,
                const Angle& phase);
     // A copy holds the entry too.
+    STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::QuickGabor")
     QuickGabor(const QuickGabor& other);
     QuickGabor& operator=(const QuickGabor& other);
     ~QuickGabor() override;
@@ -77,6 +84,7 @@ public:
     void releaseCache();
 
     // The index of an entry for sigma (in pixels), holding one more reference to it.
+    STIMORA_WINDOWS_ONLY_GABOR_TEMPLATES("Stimora::QuickGabor::acquire")
     static int acquire(double sigma);
 };
 
