@@ -60,3 +60,14 @@ wait_exit() {
   done
   wait "$pid"
 }
+
+# probe_work: a folder of the test's own in $work, with a user's home in it (HOME, and its
+# Documents folder), and probe_pid for a program the test starts, killed when the test ends
+# however it ends; the folder goes with it.
+probe_work() {
+  work="$(mktemp -d)"
+  export HOME="$work/home"
+  mkdir -p "$HOME/Documents"
+  probe_pid=""
+  trap '[ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null; rm -rf "$work"' EXIT
+}

@@ -2,21 +2,13 @@
 # A full-screen canvas whose display another program switches to another mode, or off: at its
 # next flip the canvas ends with the framework's error, which says what the display showed and
 # what it shows now, and the display gets back its own mode, size and ramp, also when the switch
-# shrank the screen; a mode that comes back before the next flip goes unremarked. Watched from outside, on a
-# screen that takes ramps and modes, starting at 1024 x 768 with linear ramps.
+# shrank the screen; a mode that comes back before the next flip goes unremarked. Watched from
+# outside, on a screen that takes ramps and modes, starting at 1024 x 768 with linear ramps.
 set -u
 probe="$1"
 source "$(dirname "$0")/../../support/script_test.sh"
 display_state="$(dirname "$0")/../../support/display_state.py"
-work="$(mktemp -d)"
-export HOME="$work/home"
-mkdir -p "$HOME/Documents"
-probe_pid=""
-cleanup() {
-  [ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+probe_work
 
 # Where each build's ramp reaches the server: Wine loads XF86VidMode's, the Mac stand-in the CRTC's.
 if [ "$STIMORA_PLATFORM" == win32 ]; then

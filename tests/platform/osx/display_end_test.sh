@@ -8,15 +8,7 @@ set -u
 probe="$1"
 source "$(dirname "$0")/../../support/script_test.sh"
 display_state="$(dirname "$0")/../../support/display_state.py"
-work="$(mktemp -d)"
-export HOME="$work/home"
-mkdir -p "$HOME/Documents"
-probe_pid=""
-cleanup() {
-  [ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+probe_work
 
 own="^1024x768 vidmode=0\.50[0-9] crtc=0\.50[0-9] screen=1024x768$"
 
