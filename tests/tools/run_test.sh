@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# tools/run runs a Windows program under Wine with the tests' settings, in the Wine prefix of
+# WINEPREFIX (made first when it is new, with no crash debugger), and any other program as it
+# is; either gets its arguments as given and ends tools/run with its own status. Without a
+# DISPLAY the program runs on an Xvfb screen of tools/run's own, which is named and goes when the
+# program ends. Wine is played here by scripts that note how they were called.
+set -u
+root="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/script_test.sh"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+cat >"$work/bin/wine" <<'SCRIPT'
+#!/bin/sh
+if [ "$1" = reg ]; then
+  [ "$2" = query ] && printf '    Debugger    REG_SZ    \r\n'
+  exit 0
+fi
+program="$1"
+shift
+printf '%s|%s|%s|%s|%s|' "$WINEPREFIX" "$WINEDEBUG" "$MESA_SHADER_CACHE_DISABLE" "$WINEDLLOVERRIDES" "$program" >>"$RAN"
+printf '[%s]' "$@" >>"$RAN"
+echo >>"$RAN"
+exit 7
+SCRIPT
+printf '#!/bin/sh\necho booted >>"$WINEPREFIX/booted"\n' >"$work/bin/wineboot"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/wineserver"
+chmod +x "$work/bin/"*
+export RAN="$work/ran"
+
+# ran_under_wine WHAT PREFIX: tools/run of a Windows program whose name has a blank, with arguments
+# that have blanks, in that Wine prefix.
+ran_under_wine() {
+  : >"$RAN"
+  PATH="$work/bin:$PATH" WINEPREFIX="$2" WINEDEBUG= "$root/tools/run" "$work/my experiment.exe" "one two" "" three \
+    >"$work/out" 2>&1
+  local status=$?
+  expect_eq "$1: the program's status" 7 "$status"
+  expect_eq "$1: Wine ran the program once, with the settings and the arguments as given" \
+    "$2|-all,err+all|true|mscoree,mshtml=|$work/my experiment.exe|[one two][][three]" "$(cat "$RAN")"
+}
+
+ran_under_wine "a new prefix" "$work/new prefix"
+expect_eq "a new prefix is made before the program runs" booted "$(cat "$work/new prefix/booted" 2>/dev/null)"
+expect_eq "the new prefix holds the settings" "no crash debugger" "$(cat "$work/new prefix/.stimora-settings" 2>/dev/null)"
+ran_under_wine "a prefix made before" "$work/new prefix"
+expect_eq "a prefix made before is not made again" booted "$(cat "$work/new prefix/booted")"
+
+# Any other program runs as it is.
+out="$("$root/tools/run" sh -c 'printf "[%s]" "$@"; exit 5' sh "one two" "" three 2>&1)"
+status=$?
+expect_eq "a native program's status" 5 "$status"
+expect_eq "a native program's arguments" "[one two][][three]" "$out"
+
+# Without a DISPLAY: a screen of its own, named, that the program draws on and that goes with it.
+env -u DISPLAY "$root/tools/run" sh -c 'xdpyinfo >/dev/null && echo "$DISPLAY"' >"$work/out" 2>"$work/err"
+status=$?
+expect_eq "without a DISPLAY the program reached a screen" 0 "$status"
+display="$(cat "$work/out")"
+expect_match "the program had a display" "^:[0-9]+$" "$display"
+expect_match "tools/run names the screen" "on the Xvfb screen $display of its own" "$(cat "$work/err")"
+if [ -n "$display" ] && xdpyinfo -display "$display" >/dev/null 2>&1; then
+  fail "the screen $display is still there after the program ended"
+else
+  echo "ok: the screen went with the program"
+fi
+finish
