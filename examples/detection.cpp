@@ -1,8 +1,8 @@
 // A detection experiment by the method of constant stimuli: a Gabor patch of one of three
 // contrasts, shown for 200 ms after a fixation cross, and the question whether it was seen (right
 // arrow) or not (left arrow). Each contrast is shown twice, in a shuffled order; the result file
-// takes one line per trial. The experimental methods are part of the Windows framework only.
-// docs/guide.md shows the parts between the "[guide: ...]" and "[guide end]" lines.
+// takes one line per trial; Esc at the question ends the session there. The experimental methods
+// are part of the Windows framework only.
 #include "stimora.h"
 
 using namespace Stimora;
@@ -13,7 +13,6 @@ public:
         patch.centering(canvas);
     }
 
-    // [guide: variables]
     void declareVariables() override {
         independents.append(contrast).label("Contrast").level(0.05).level(0.1).level(0.2);
         independents.append(wavelength).label("Wavelength").level(16);  // one level: a constant
@@ -22,9 +21,7 @@ public:
         repeats = 2;
         comment = "Gabor detection; Seen: 1 right arrow, 0 left arrow";
     }
-    // [guide end]
 
-    // [guide: trial]
     void trial() override {
         patch.setContrast(contrast);
         patch.setWavelength(wavelength);
@@ -53,9 +50,12 @@ public:
                 seen = 0;
                 return;
             }
+            if (Keyboard::esc.pushed()) {  // the experimenter ends the session: no answer, no row
+                throw Exception(typeid(*this), "SESSION ENDED",
+                                "Esc in trial " + std::to_string(currentTrial));
+            }
         }
     }
-    // [guide end]
 
 private:
     Canvas& canvas;
@@ -66,11 +66,9 @@ private:
     int missed = 0;
 };
 
-// [guide: main]
 void stimora_main() {
     Canvas canvas(1024, 768, 32, 60.0, Display::primary);
     canvas.startCounting();
     Detection experiment(canvas);
     experiment.run();
 }
-// [guide end]

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A project of a user's, outside this tree, made of the guide's own project lines and first
-# program (examples/square.cpp): it pulls the framework in with add_subdirectory(), builds its
-# program with stimora_add_program() and runs it. A second program of the test's, added to the
-# project by one more line, says whether it ran after the framework's start-up and was optimised.
+# A project of a user's, outside this tree, made of the guide's own project lines, its first
+# program (examples/square.cpp) and, in the Windows build, its whole experiment: it pulls the
+# framework in with add_subdirectory(), builds its programs with stimora_add_program() and runs
+# the first. A second program of the test's, added to the project by one more line, says whether
+# it ran after the framework's start-up and was optimised.
 set -u
 root="$1"
 platform="$2"
@@ -21,6 +22,15 @@ fi
 expect_match "the guide's project pulls the framework in from path/to/stimora" "add_subdirectory\(path/to/stimora " "$lines"
 printf '%s\nstimora_add_program(experiment experiment.cpp)\n' "${lines//path\/to\/stimora/"$root"}" >"$project/CMakeLists.txt"
 cp "$root/examples/square.cpp" "$here/experiment.cpp" "$project/"
+# The guide's whole experiment, as the guide shows it, is a program to start from: it builds
+# where the experimental methods are, in the Windows build.
+if [ "$platform" == win32 ]; then
+  if python3 "$here/../support/doc_blocks.py" whole "$root/docs/guide.md" examples/detection.cpp >"$project/detection.cpp"; then
+    echo 'stimora_add_program(detection detection.cpp)' >>"$project/CMakeLists.txt"
+  else
+    fail "the guide shows no whole experiment"
+  fi
+fi
 
 options=()
 [ "$platform" == win32 ] && options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake")
@@ -34,6 +44,9 @@ fi
 square="$work/build/square"
 [ "$platform" == win32 ] && square="$square.exe"
 if [ -x "$square" ]; then echo "ok: the guide's first program was built"; else fail "no $square"; fi
+if [ "$platform" == win32 ]; then
+  if [ -x "$work/build/detection.exe" ]; then echo "ok: the guide's whole experiment was built"; else fail "no detection.exe"; fi
+fi
 
 if [ "$platform" == win32 ]; then
   out="$(wine "$work/build/experiment.exe" 2>/dev/null | tr -d '\r')"

@@ -11,6 +11,8 @@ indentation they share (dedented); a part of a document is the fenced block righ
       quoting one: no code that no program compiles
   doc_blocks.py part DOCUMENT PART
       prints the part of the document
+  doc_blocks.py whole DOCUMENT FILE
+      prints the document's block that quotes the whole of FILE, as the document shows it
 Exits 1, saying where, when a block or a part is not as it should be.
 """
 import os
@@ -81,6 +83,14 @@ def document_part(path, name):
     return parts[0]
 
 
+def whole_quote(path, quoted_file):
+    found = [text for before, _, text, _ in blocks(path)
+             if QUOTE.match(before) and QUOTE.match(before).groups() == (quoted_file, None)]
+    if len(found) != 1:
+        raise Problem("%s has %d blocks quoting the whole of %s, expected one" % (path, len(found), quoted_file))
+    return found[0]
+
+
 def quoted(root, path, name):
     full = os.path.join(root, path)
     if name is None:
@@ -123,6 +133,9 @@ def main(argv):
             return 1 if problems else 0
         if argv[1] == "part":
             print(document_part(argv[2], argv[3]))
+            return 0
+        if argv[1] == "whole":
+            print(whole_quote(argv[2], argv[3]))
             return 0
     except Problem as problem:
         print(problem, file=sys.stderr)

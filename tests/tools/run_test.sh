@@ -4,7 +4,7 @@
 # project made that one, never changing a prefix of the user's own; and any other program as it
 # is. Either gets its arguments as given and ends tools/run with its own status. Without a
 # DISPLAY the program runs on an Xvfb screen of tools/run's own, which is named and goes when the
-# program ends. Wine is played here by scripts that note how they were called, and tools/run runs
+# program ends. A Windows program's starting folder and documents folder are named. Wine is played here by scripts that note how they were called, and tools/run runs
 # from a copy of the tools, so that its own prefix is made in the test's folder.
 set -u
 root="$1"
@@ -64,6 +64,17 @@ mkdir -p "$work/users prefix"
 ran_under_wine "a prefix of the user's own" "$work/users prefix" "$own_prefix"
 expect_eq "the user's prefix is left as it was" "" "$(ls -A "$work/users prefix")"
 expect_eq "the user is told that the prefix was passed over" 1 "$(grep -c "WINEPREFIX $work/users prefix is not one the project made" "$work/out")"
+
+# The documents folder of the prefix's user, which Wine links to a folder of the Linux home, is
+# named with the folder the program starts in.
+user="${USER:-$(id -un)}"
+mkdir -p "$work/home/Documents" "$own_prefix/drive_c/users/$user"
+ln -s "$work/home/Documents" "$own_prefix/drive_c/users/$user/Documents"
+mkdir -p "$work/start here"
+(cd "$work/start here" && ran_under_wine "a prefix whose documents folder is linked" "" "$own_prefix")
+expect_eq "tools/run names the starting folder and where the documents folder leads" \
+  "run: $work/my experiment.exe starts in $work/start here; its user's documents folder is $work/home/Documents" \
+  "$(grep '^run: .* starts in ' "$work/out")"
 
 # Any other program runs as it is.
 out="$("$run" sh -c 'printf "[%s]" "$@"; exit 5' sh "one two" "" three 2>&1)"
