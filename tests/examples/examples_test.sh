@@ -3,7 +3,8 @@
 # X screen, started with tools/run as the guide tells a user to start it: it draws what its code
 # says, keys and the mouse sent from outside change what it draws, and it ends with status 0.
 # The experiment of constant stimuli is also given the space bar and an answer in every trial, and
-# its result file is checked, then read with the guide's own line of pandas.
+# its result file is checked, then read with the guide's own line of pandas; a second session is
+# ended by Esc at a question.
 set -u
 program="$1"
 executable="$2"
@@ -139,6 +140,29 @@ EOF
 [$(IFS=,; sed 's/,/, /g' <<<"${answers[*]}")]
 [0.05, 0.05, 0.1, 0.1, 0.2, 0.2]
 [0.05, 0.1, 0.2]" "$read_back"
+
+    # A second session, ended by Esc at the second trial's question: the trial's error is shown
+    # in the framework's box, the program ends with status 1 once it is answered, and the file
+    # keeps its first lines and the one finished trial.
+    mkdir -p "$work/run2"
+    (cd "$work/run2" && exec "$root/tools/run" "$executable") >"$work/output2.txt" 2>&1 &
+    pid=$!
+    shot_until start-2 60 "start SHOT"
+    hold space seen first-trial-2 30 "trial SHOT" || not_seen first-trial-2
+    files=("$work/run2/$name"_*.dat)
+    file="${files[0]}"
+    shot_until "question-2-1" 60 "question SHOT"
+    hold Right answered "$file" 1 60 || fail "the second session's trial 1 took no answer"
+    shot_until "question-2-2" 60 "question SHOT"
+    if box="$(hold Escape wait_for_window '^Stimora Notification$' 30)"; then
+      answer_until_gone $pid "$box" Return 60
+    else
+      fail "Esc at the question showed no box"
+    fi
+    wait_exit $pid 60; status=$?
+    expect_eq "a session ended by Esc ends with status 1" 1 "$status"
+    expect_match "the file of a session ended by Esc: its first lines and the finished trial" \
+      "^$head"$'\n'"1	(0.05|0.1|0.2)	1	[0-9]+	\$" "$(tr -d '\r' <"$file" 2>/dev/null)"
     ;;
   *)
     fail "no test for the program $program"
