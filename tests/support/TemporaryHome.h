@@ -6,14 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TemporaryFolder.h"
+
 class TemporaryHome {
 public:
     explicit TemporaryHome(bool withDocuments = true)
         : previousDirectory_(std::filesystem::current_path()) {
         const char* home = std::getenv("HOME");
         if (home) previousHome_ = home;
-        std::string pattern = (std::filesystem::temp_directory_path() / "stimora-home-XXXXXX").string();
-        path_ = makeFolder(pattern);
+        path_ = newTemporaryFolder("stimora-home-");
         if (withDocuments) std::filesystem::create_directory(path_ / "Documents");
         setHome(path_.string());
     }
@@ -26,7 +27,6 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    static std::filesystem::path makeFolder(std::string pattern);
     static void setHome(const std::string& home);
 
     std::filesystem::path previousDirectory_;
@@ -35,17 +35,7 @@ private:
 };
 
 #ifdef _WIN32
-#include <random>
-inline std::filesystem::path TemporaryHome::makeFolder(std::string pattern) {
-    std::random_device seed;
-    pattern.replace(pattern.size() - 6, 6, std::to_string(seed() % 1000000));
-    std::filesystem::create_directories(pattern);
-    return pattern;
-}
 inline void TemporaryHome::setHome(const std::string& home) { _putenv_s("HOME", home.c_str()); }
 #else
-inline std::filesystem::path TemporaryHome::makeFolder(std::string pattern) {
-    return mkdtemp(&pattern[0]);
-}
 inline void TemporaryHome::setHome(const std::string& home) { setenv("HOME", home.c_str(), 1); }
 #endif

@@ -17,6 +17,7 @@
 #include "extension/standard/psychophysics/RacingRun.h"
 #include "extension/standard/psychophysics/ResultFileText.h"
 #include "support/SecondProgram.h"
+#include "support/TemporaryFolder.h"
 
 using namespace Stimora;
 using namespace Stimora::ExperimentalMethods;
@@ -29,8 +30,7 @@ class InAFolderOfItsOwn : public testing::Environment {
 public:
     void SetUp() override {
         home_ = std::filesystem::current_path();
-        folder_ = std::filesystem::temp_directory_path() / ("stimora-constant-" + std::to_string(std::rand()));
-        std::filesystem::create_directories(folder_);
+        folder_ = newTemporaryFolder("stimora-constant-");
         std::filesystem::current_path(folder_);
     }
     void TearDown() override {
@@ -342,8 +342,7 @@ TEST(ResultFile, EveryNumberIsTheShortestTextThatReadsBackExactly) {
 // Runs that start within one second of each other, or ask for one name: each file is kept. The
 // folders of the name are made.
 TEST(ResultFile, ANameAlreadyTakenGetsANumberBeforeItsExtension) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("stimora-names-" + std::to_string(std::rand()));
+    const std::filesystem::path folder = newTemporaryFolder("stimora-names-");
     struct Case {
         const char* name;
         const char* expected[3];
@@ -436,9 +435,7 @@ TEST(ResultFile, ANameThatCannotBeMadeIsRefusedBeforeTheStartScreen) {
 // fails.
 TEST(ResultFile, TwoRunsSavingOneNameAtOnceKeepAFileEach) {
     const std::filesystem::path home = std::filesystem::current_path();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("stimora-at-once-" + std::to_string(std::rand()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = newTemporaryFolder("stimora-at-once-");
     std::filesystem::current_path(folder);
     {
         // The files of the two runs, each as one run alone makes it.

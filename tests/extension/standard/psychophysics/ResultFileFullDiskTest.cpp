@@ -10,6 +10,7 @@
 
 #include "extension/standard/psychophysics/ResultFileText.h"
 #include "stimora.h"
+#include "support/TemporaryFolder.h"
 
 using namespace Stimora;
 using namespace Stimora::ExperimentalMethods;
@@ -56,10 +57,7 @@ TEST(ResultFileOnAFullDisk, IsAnErrorAndKeepsWholeLinesOnly) {
         // A row fails in the midst of the session.
         {"rows of twice what the disk takes", 100, static_cast<int>(2 * fileSizeLimit() / 100 / 20) + 1, 10},
     };
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("stimora-full-" + std::to_string(std::rand()));
-    std::filesystem::remove_all(folder);  // as a run that failed left it
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = newTemporaryFolder("stimora-full-");
     const std::string path = (folder / "results.dat").string();
     for (const Case& c : cases) {
         {  // the session ends, and its file is closed, before the file goes
