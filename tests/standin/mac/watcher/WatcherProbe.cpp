@@ -1,7 +1,7 @@
 // A stand-in program for the display watcher's tests: it connects to the X server in DISPLAY,
 // says "connected" and waits until FOLDER/go exists; then it loads a gamma of 2.0 into the main
-// display's ramp, and one of 2.2 after it, says "changed" and returns once FOLDER/end exists,
-// leaving the 2.2 ramp for its watcher to give back. Its first argument says what more it does:
+// display's ramp, the linear ramp the display had, and a gamma of 2.2, says "changed" and
+// returns once FOLDER/end exists, leaving the 2.2 ramp for its watcher to give back. Its first argument says what more it does:
 // - "plain": nothing more;
 // - "cleared": it clears its whole environment before the first ramp;
 // - "children": after the ramps it forks a helper that ends at once, and waits for every child
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     say("connected");
     waitFor(folder + "/go");
     if (how == "cleared") clearenv();
-    if (!loadGamma(2.0f) || !loadGamma(2.2f)) return 4;
+    if (!loadGamma(2.0f) || !loadGamma(1.0f) || !loadGamma(2.2f)) return 4;
     if (how == "children") {
         if (fork() == 0) _exit(0);
         while (wait(nullptr) > 0) {
