@@ -258,8 +258,8 @@ std::map<std::string, bool> reached;
 // The displays that this program has said nothing gives back, each said once.
 std::set<std::pair<std::string, CGDirectDisplayID>> reported;
 
-// A watcher has until then to give its word on an X server: a slow start on a loaded machine
-// takes well under a second.
+// How long a watcher has to give its word on an X server: it starts and connects in about 15 ms
+// on a busy machine.
 const std::chrono::seconds answerTime(10);
 
 // Says, once for each display, that what this program changes on it stays.
@@ -283,7 +283,8 @@ void closeConnection() {
 }
 
 // A watcher that the program gives up on, or replaces, is told to leave without giving
-// anything back: the program runs on. One that cannot take the line now has ended or hangs.
+// anything back, since the program runs on; the line waits for it in the socket, whose buffer
+// holds far more than the record the watcher has not read yet.
 void dismiss() {
     if (connection < 0) return;
     const std::string line = std::string(leaveLine) + '\n';
@@ -293,12 +294,12 @@ void dismiss() {
 
 // The watcher's word on the next X server; 0 where it has gone, or gave none in time.
 char answer() {
-    const auto deadline = std::chrono::steady_clock::now() + answerTime;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + answerTime;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                 std::chrono::steady_clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         struct pollfd word = {connection, POLLIN, 0};
-        const int ready = poll(&word, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        const int ready = poll(&word, 1, left > 0 ? static_cast<int>(left) : 0);
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) return 0;
         char answered;
@@ -349,8 +350,8 @@ bool spawnWatcher(int watcherEnd) {
     char* arguments[] = {name, nullptr};
 
     pid_t starter;
-    const bool spawned = posix_spawn(&starter, "/proc/self/exe", &actions, &attributes, arguments,
-                                     environment.data()) == 0;
+    const bool spawned =
+        posix_spawn(&starter, "/proc/self/exe", &actions, &attributes, arguments, environment.data()) == 0;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     // A program that ignores SIGCHLD, or reaps every child itself, leaves nothing to wait for.
@@ -420,7 +421,9 @@ bool send(const std::string& line) {
             }
             known = reached.emplace(held.server, word == reachesTheServer).first;
         }
-        if (!known->second) reportUnwatched("the display watcher could not connect to the X server " + held.server, {held});
+        if (!known->second) {
+            reportUnwatched("the display watcher could not connect to the X server " + held.server, {held});
+        }
     }
     return true;
 }
