@@ -253,6 +253,8 @@ __attribute__((constructor(101))) void becomeWatcherWhenAsked() {
 
 // The program's end of the connection to its watcher; -1 while there is none.
 int connection = -1;
+// The process that starts the watcher, until the program has waited for it; -1 when there is none.
+pid_t starter = -1;
 // Whether the watcher has said that it reaches each X server it was told of.
 std::map<std::string, bool> reached;
 // The displays that this program has said nothing gives back, each said once.
@@ -326,7 +328,6 @@ std::vector<std::string> watcherEnvironment(int watcherEnd) {
 // The watcher's starter runs in a session of its own, so that a signal to the program's process
 // group or terminal leaves it and the watcher, with its standard input and output closed and
 // standard error kept for their reports, and the program's end of the connection closed in it.
-// The program waits for the starter, which ends at once (becomeWatcherWhenAsked).
 bool spawnWatcher(int watcherEnd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -349,15 +350,24 @@ bool spawnWatcher(int watcherEnd) {
     char name[] = "stimora-display-watcher";
     char* arguments[] = {name, nullptr};
 
-    pid_t starter;
     const bool spawned =
         posix_spawn(&starter, "/proc/self/exe", &actions, &attributes, arguments, environment.data()) == 0;
+    if (!spawned) starter = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    // A program that ignores SIGCHLD, or reaps every child itself, leaves nothing to wait for.
-    while (spawned && waitpid(starter, nullptr, 0) < 0 && errno == EINTR) {
-    }
     return spawned;
+}
+
+// The starter ends as soon as it has started the watcher (becomeWatcherWhenAsked), so it has
+// ended once the watcher has given its word; one that hangs as it starts is ended here, so that
+// the program is left no child of the stand-in's. A program that ignores SIGCHLD, or reaps every
+// child itself, leaves nothing to wait for.
+void endStarter(bool answered) {
+    if (starter < 0) return;
+    if (!answered) kill(starter, SIGKILL);
+    while (waitpid(starter, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    starter = -1;
 }
 
 bool connectWatcher() {
@@ -393,6 +403,7 @@ bool start(const DisplayRecord& record) {
     dismiss();
     bool told = connectWatcher();
     for (const std::string& line : record.lines()) told = told && send(line);
+    endStarter(told);
     if (!told) reportUnwatched("no display watcher could be started", displays);
     return told;
 }

@@ -5,7 +5,9 @@
 // - "plain": nothing more;
 // - "cleared": it clears its whole environment before the first ramp;
 // - "children": after the ramps it forks a helper that ends at once, and waits for every child
-//   it has before it says "changed".
+//   it has before it says "changed";
+// - "preloaded LIBRARY": it preloads the library into any program it starts, from the first
+//   ramp on.
 // It gives up with status 9 after 30 seconds.
 #include <CoreGraphics/CGDirectDisplay.h>
 #include <sys/stat.h>
@@ -43,12 +45,13 @@ bool loadGamma(float gamma) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc < 3) return 2;
     const std::string how = argv[1], folder = argv[2];
     if (CGMainDisplayID() == 0) return 3;
     say("connected");
     waitFor(folder + "/go");
     if (how == "cleared") clearenv();
+    if (how == "preloaded" && argc > 3) setenv("LD_PRELOAD", argv[3], 1);
     if (!loadGamma(2.0f) || !loadGamma(1.0f) || !loadGamma(2.2f)) return 4;
     if (how == "children") {
         if (fork() == 0) _exit(0);

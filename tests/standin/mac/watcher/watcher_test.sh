@@ -3,10 +3,12 @@
 # starting with linear ramps. Whatever the program does around its ramps (waits for all its
 # children, clears its environment, carries the watcher's variable with a value of its own), it
 # runs to its end and its ramp comes back once it is gone. Where it can have no watcher (started
-# through the dynamic loader, its X authority file removed once it had connected), its ramp still
-# changes, and it says once which display will not come back by itself.
+# through the dynamic loader, a watcher that hangs as it starts, the X authority file removed
+# once the program had connected), its ramp still changes, and it says once which display will
+# not come back by itself.
 set -u
 probe="$1"
+hanging_start="$2"
 source "$(dirname "$0")/../../../support/script_test.sh"
 display_state="$(dirname "$0")/../../../support/display_state.py"
 probe_work
@@ -97,6 +99,11 @@ given_back "the variable 3 with descriptor 3 on a file" \
 loader="$(readelf -l "$probe" | sed -n 's/.*interpreter: \(.*\)]$/\1/p')"
 reported "started through the dynamic loader" "no display watcher could be started" "$DISPLAY" \
   "$loader" "$probe" plain "$work"
+python3 "$display_state" reset
+
+# A watcher that never gives its word is given up on, and the program runs on.
+reported "a watcher that hangs as it starts" "no display watcher could be started" "$DISPLAY" \
+  "$probe" preloaded "$work" "$hanging_start"
 python3 "$display_state" reset
 
 # A server that admits only the holders of its cookie: the probe connects with it, and its
