@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <cstdio>
 #include <mutex>
 
 #include "DisplayWatcher.h"
@@ -12,7 +11,6 @@ namespace {
 std::mutex recordLock;
 // Never destroyed: code that runs as the process exits may still change a display.
 DisplayRecord& record = *new DisplayRecord;
-bool watcherMissing = false;
 
 std::string serverOf(Display* x) { return DisplayString(x); }
 
@@ -23,7 +21,6 @@ void unlockAfterFork() { recordLock.unlock(); }
 void startChildAfterFork() {
     record = DisplayRecord();
     DisplayWatcher::forget();
-    watcherMissing = false;
     recordLock.unlock();
 }
 
@@ -34,14 +31,7 @@ void change(const std::string& line) {
     (void)forkHandled;
     record.apply(line);
     if (DisplayWatcher::send(line) || (record.modes.empty() && record.ramps.empty())) return;
-    bool told = DisplayWatcher::start();
-    for (const std::string& each : record.lines()) told = told && DisplayWatcher::send(each);
-    if (!told && !watcherMissing) {
-        std::fprintf(stderr,
-                     "stand-in: no display watcher could be started: what this program changes on the displays "
-                     "stays if it ends without giving it back\n");
-    }
-    watcherMissing = !told;
+    DisplayWatcher::start(record);
 }
 
 CrtcRamp rampOn(Display* x, RRCrtc crtc) {
