@@ -177,6 +177,8 @@ bool SavedFile::takeOwnerAndMode(std::FILE* written, const std::string& replaced
            SetFileInformationByHandle(handle, FileDispositionInfo, &kept, sizeof kept);
 }
 
+BOOL(WINAPI* diskRoomForSaves)(LPCWSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER) = GetDiskFreeSpaceExW;
+
 BOOL(WINAPI* replaceFileForSaves)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) = ReplaceFileA;
 
 // Held with the right to delete it, the file opens for no reader that does not let it be deleted
