@@ -83,7 +83,8 @@ void PNG_BRIDGE::load(const char* name, Image& image) {
 // touches no file, and then written as SavedFile finds best: a save never damages the file it
 // replaces where it can help it, keeps what its owner gave it, and one that fails after its first
 // byte leaves nothing under a new name; a FLOAT image, refused before any byte, leaves a new
-// name's file empty. A file that another save goes on writing in place cannot be opened.
+// name's file empty. A file that another save goes on writing in place cannot be opened. Bytes
+// that the disk does not take (no room, no access) are the file's fault, not the picture's.
 void PNG_BRIDGE::save(const char* name, Image& image) {
     SavedFile file(name);
     if (!file.mayBeWritten() || !file.opened()) refuseOpen();
@@ -94,7 +95,7 @@ void PNG_BRIDGE::save(const char* name, Image& image) {
     releaseStructures();
     const SavedFile::WRITING writing = file.write(encoded);
     if (writing == SavedFile::HELD) refuseOpen();
-    if (writing == SavedFile::NOT_WRITTEN) refuseWrite();
+    if (writing == SavedFile::NOT_WRITTEN) refuseStore();
     if (!file.complete()) refuseReplace();
 }
 
@@ -215,6 +216,10 @@ void PNG_BRIDGE::refuseRead() {
 
 void PNG_BRIDGE::refuseReplace() {
     throw Exception(typeid(*this), "FILE ACCESS ERROR", "The requested file could not be replaced.");
+}
+
+void PNG_BRIDGE::refuseStore() {
+    throw Exception(typeid(*this), "FILE ACCESS ERROR", "The requested file could not be written.");
 }
 
 void PNG_BRIDGE::refuseWrite() {

@@ -63,6 +63,7 @@ private:
     void releaseStructures();
     [[noreturn]] void refuseOpen();
     [[noreturn]] void refuseReplace();
+    [[noreturn]] void refuseStore();
     [[noreturn]] void refuseRead();
     [[noreturn]] void refuseWrite();
 };

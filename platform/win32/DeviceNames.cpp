@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <cctype>
 #include <string>
 
@@ -9,6 +11,8 @@ namespace {
 
 const char* const deviceNames[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
 const char* const numberedDevices[] = {"COM", "LPT"};
+// The numbers of the numbered devices: every digit, and the superscript one, two and three.
+const wchar_t deviceNumbers[] = L"0123456789\u00B9\u00B2\u00B3";
 
 bool sameLetters(const std::string& level, const char* name) {
     std::string::size_type i = 0;
@@ -16,6 +20,16 @@ bool sameLetters(const std::string& level, const char* name) {
         if (i >= level.size() || std::toupper(static_cast<unsigned char>(level[i])) != name[i]) return false;
     }
     return i == level.size();
+}
+
+// Whether the bytes are one character of the device numbers, read as the ANSI code page makes
+// them: 0xB9 is "¹" in code page 1252 but "ą" in 1250, and "¹" takes two bytes where the code
+// page is UTF-8.
+bool isDeviceNumber(const std::string& bytes) {
+    wchar_t wide[2];
+    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                                           wide, 2);
+    return length == 1 && std::wstring(deviceNumbers).find(wide[0]) != std::wstring::npos;
 }
 
 // Windows reads a level as a device by what stands before its first dot, trailing blanks left
@@ -27,7 +41,7 @@ bool isDevice(std::string level) {
         if (sameLetters(level, name)) return true;
     }
     for (const char* name : numberedDevices) {
-        if (level.size() == 4 && level[3] >= '1' && level[3] <= '9' && sameLetters(level.substr(0, 3), name)) return true;
+        if (level.size() > 3 && sameLetters(level.substr(0, 3), name) && isDeviceNumber(level.substr(3))) return true;
     }
     return false;
 }

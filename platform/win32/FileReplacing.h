@@ -8,6 +8,10 @@ namespace Stimora {
 // disks and machines that the tests do not have; and the turn that saves take to write a file in
 // place, which a test holds as another save would.
 
+// GetDiskFreeSpaceExW, asked for the room of the disk a file written in place is on.
+extern BOOL(WINAPI* diskRoomForSaves)(LPCWSTR folder, PULARGE_INTEGER available, PULARGE_INTEGER total,
+                                      PULARGE_INTEGER free);
+
 // ReplaceFileA.
 extern BOOL(WINAPI* replaceFileForSaves)(LPCSTR replaced, LPCSTR replacement, LPCSTR backup, DWORD flags,
                                          LPVOID exclude, LPVOID reserved);

@@ -43,27 +43,16 @@ bool opensFor(const std::string& file, DWORD rights) {
     return true;
 }
 
-// The folder part of the name, with its backslash (or the colon of a drive), or "" for the
-// current folder; the characters are stepped through as the code page makes them, since a byte
-// that ends one of two bytes may be a backslash's.
-std::string folderOf(const std::string& file) {
-    std::string::size_type end = 0;
-    for (const char* c = file.c_str(); *c != '\0'; c = CharNextA(c)) {
-        if (*c == '\\' || *c == ':') end = c - file.c_str() + 1;
-    }
-    return file.substr(0, end);
-}
-
-// The file's own full name, past every link to it, as the system has it: "" where the ANSI code
-// page does not hold it exactly.
-std::string finalName(HANDLE file) {
+// The file's own full name, past every link to it, as the system has it, in the form names are
+// written in ("C:\…", "\\server\…"); "" where it cannot be told.
+std::wstring ownWideName(HANDLE file) {
     std::wstring wide(MAX_PATH, L'\0');
     DWORD length = GetFinalPathNameByHandleW(file, &wide[0], static_cast<DWORD>(wide.size()), VOLUME_NAME_DOS);
     if (length >= wide.size()) {
         wide.resize(length);
         length = GetFinalPathNameByHandleW(file, &wide[0], static_cast<DWORD>(wide.size()), VOLUME_NAME_DOS);
     }
-    if (length == 0 || length >= wide.size()) return "";
+    if (length == 0 || length >= wide.size()) return L"";
     wide.resize(length);
     // The system's own form, "\\?\C:\…" or "\\?\UNC\server\…", as names are written.
     if (wide.compare(0, 8, L"\\\\?\\UNC\\") == 0) {
@@ -71,6 +60,13 @@ std::string finalName(HANDLE file) {
     } else if (wide.compare(0, 4, L"\\\\?\\") == 0) {
         wide.erase(0, 4);
     }
+    return wide;
+}
+
+// The file's own full name in the ANSI code page: "" where the code page does not hold it exactly.
+std::string finalName(HANDLE file) {
+    const std::wstring wide = ownWideName(file);
+    if (wide.empty()) return "";
     const bool utf8 = GetACP() == CP_UTF8;
     const DWORD exactly = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
     BOOL fitted = FALSE;
@@ -82,57 +78,123 @@ std::string finalName(HANDLE file) {
     return name;
 }
 
-// Writes as many of the bytes as the system takes at one time at the offset, wherever the file's
-// pointer stands; how many it took, 0 when it failed.
-DWORD writeAt(HANDLE file, const char* bytes, std::string::size_type length, unsigned long long offset) {
+// The place of an offset in the file, for a read, a write or a lock there wherever the file's
+// pointer stands.
+OVERLAPPED atOffset(unsigned long long offset) {
     OVERLAPPED at = {};
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    DWORD put = 0;
-    const DWORD part = static_cast<DWORD>(std::min<std::string::size_type>(length, 1u << 30));
-    return WriteFile(file, bytes, part, &put, &at) ? put : 0;
+    return at;
 }
 
-// The file grown to the bytes' length where it is shorter, by their last byte written first, so
-// that a disk, or a limit on a file's size, without room for them refuses them while the file is
-// still as it was: its length is set by Wine's server, which no limit of the saver binds, and on
-// a Unix file system growing it takes no room for what lies between, so the room the disk has left
-// is looked at first, where the system can tell it. Whether the file is as long now, or longer.
-bool makeRoomFor(const std::string& file, HANDLE opened, const std::string& bytes) {
-    LARGE_INTEGER now;
-    if (!GetFileSizeEx(opened, &now)) now.QuadPart = 0;
-    if (bytes.size() <= static_cast<unsigned long long>(now.QuadPart)) return true;
-    ULARGE_INTEGER available;
-    const std::string folder = folderOf(file);
-    if (GetDiskFreeSpaceExA(folder.empty() ? nullptr : folder.c_str(), &available, nullptr, nullptr) &&
-        bytes.size() - now.QuadPart > available.QuadPart) {
-        return false;
+// The most bytes the system is asked to take or give at one time.
+DWORD partOf(std::string::size_type length) {
+    return static_cast<DWORD>(std::min<std::string::size_type>(length, 1u << 30));
+}
+
+// Writes as many of the bytes as the system takes at one time at the offset; how many it took, 0
+// when it failed.
+DWORD writeAt(HANDLE file, const char* bytes, std::string::size_type length, unsigned long long offset) {
+    OVERLAPPED at = atOffset(offset);
+    DWORD put = 0;
+    return WriteFile(file, bytes, partOf(length), &put, &at) ? put : 0;
+}
+
+// Reads as many of the bytes as the system gives at one time at the offset; how many it gave, 0
+// when it failed or the file ends there.
+DWORD readAt(HANDLE file, char* bytes, std::string::size_type length, unsigned long long offset) {
+    OVERLAPPED at = atOffset(offset);
+    DWORD got = 0;
+    return ReadFile(file, bytes, partOf(length), &got, &at) ? got : 0;
+}
+
+bool setLength(HANDLE file, unsigned long long length) {
+    FILE_END_OF_FILE_INFO end;
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
+    return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
+}
+
+// What a file written in place held before: its length, and its bytes as far as the new ones go,
+// which are all that writing them puts anything over.
+struct OLD_BYTES {
+    unsigned long long length;
+    std::string bytes;
+};
+
+bool keepOldBytes(HANDLE file, std::string::size_type newLength, OLD_BYTES& old) {
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx(file, &length)) return false;
+    old.length = static_cast<unsigned long long>(length.QuadPart);
+    old.bytes.resize(static_cast<std::string::size_type>(std::min<unsigned long long>(old.length, newLength)));
+    for (std::string::size_type at = 0; at < old.bytes.size();) {
+        const DWORD got = readAt(file, &old.bytes[at], old.bytes.size() - at, at);
+        if (got == 0) return false;
+        at += got;
     }
-    return writeAt(opened, &bytes.back(), 1, bytes.size() - 1) == 1;
+    return true;
+}
+
+// Whether the disk the file is on has room for it to grow to the length, where the system can
+// tell: the room it takes already counts, not its length, which a file with holes is longer than.
+// The disk is found from the file's own name, since the name the save was given ("x.png") says
+// nothing of it; a name that cannot be told leaves the writing to find out.
+bool hasRoomFor(HANDLE file, std::string::size_type length) {
+    FILE_STANDARD_INFO standard;
+    if (!GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) return true;
+    const unsigned long long taken = static_cast<unsigned long long>(standard.AllocationSize.QuadPart);
+    if (length <= taken) return true;
+    const std::wstring own = ownWideName(file);
+    const std::wstring folder = own.substr(0, own.find_last_of(L'\\') + 1);
+    ULARGE_INTEGER available;
+    return folder.empty() || !diskRoomForSaves(folder.c_str(), &available, nullptr, nullptr) ||
+           length - taken <= available.QuadPart;
+}
+
+// The bytes written over the file's own from its start, the file grown first to their length by
+// their last byte where it is shorter, so that a limit on a file's size without room for them
+// refuses them while the file is still as it was: its length is set by Wine's server, which no
+// limit of the saver binds. How far the bytes reached is left in at.
+bool writeOver(HANDLE file, const std::string& bytes, unsigned long long oldLength, std::string::size_type& at) {
+    at = 0;
+    if (bytes.size() > oldLength && writeAt(file, &bytes.back(), 1, bytes.size() - 1) != 1) return false;
+    while (at < bytes.size()) {
+        const DWORD put = writeAt(file, bytes.data() + at, bytes.size() - at, at);
+        if (put == 0) return false;
+        at += put;
+    }
+    return setLength(file, bytes.size());
+}
+
+// The file as it was, after a write that reached as far as at: cut back to its old length first,
+// which gives back the room the write took beyond it, then its old bytes where the new ones went.
+// Every byte put back goes where a byte was just written, and takes no room that the file did
+// not have.
+bool putBack(HANDLE file, const OLD_BYTES& old, std::string::size_type at) {
+    if (!setLength(file, old.length)) return false;
+    const std::string::size_type end = std::min(at, old.bytes.size());
+    for (std::string::size_type back = 0; back < end;) {
+        const DWORD put = writeAt(file, old.bytes.data() + back, end - back, back);
+        if (put == 0) return false;
+        back += put;
+    }
+    return true;
 }
 
 // The byte whose lock is a file's turn to be written in place: one that no file reaches, so that
 // the lock keeps no program from the file's bytes and only a save that asks for the turn waits.
 const LONGLONG turnByte = 1LL << 62;
 
-OVERLAPPED atTheTurnByte() {
-    OVERLAPPED at = {};
-    at.Offset = static_cast<DWORD>(turnByte);
-    at.OffsetHigh = static_cast<DWORD>(turnByte >> 32);
-    return at;
-}
-
 }  // namespace
 
 bool holdWritingTurn(HANDLE file) {
-    OVERLAPPED at = atTheTurnByte();
+    OVERLAPPED at = atOffset(turnByte);
     return whileHeldTryAgain(
         [&] { return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0; },
         ERROR_LOCK_VIOLATION);
 }
 
 void giveUpWritingTurn(HANDLE file) {
-    OVERLAPPED at = atTheTurnByte();
+    OVERLAPPED at = atOffset(turnByte);
     UnlockFileEx(file, 0, 1, 0, &at);
 }
 
@@ -177,6 +239,8 @@ bool SavedFile::takeOwnerAndMode(std::FILE* written, const std::string& replaced
            SetFileInformationByHandle(handle, FileDispositionInfo, &kept, sizeof kept);
 }
 
+BOOL(WINAPI* diskRoomForSaves)(LPCWSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER) = GetDiskFreeSpaceExW;
+
 BOOL(WINAPI* replaceFileForSaves)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID) = ReplaceFileA;
 
 // Held with the right to delete it, the file opens for no reader that does not let it be deleted
@@ -205,27 +269,27 @@ SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::
     return GetFileAttributesA(replaced.c_str()) != INVALID_FILE_ATTRIBUTES ? NOT_REPLACED : ONLY_COPY;
 }
 
-// Another save that writes the file in place is waited for, a moment, and the file keeps its
-// bytes until the disk has room for the new ones. Other programs may go on reading and writing it,
-// as they may while any program writes a file.
+// Another save that writes the file in place is waited for, a moment. The file keeps its bytes
+// until the disk has room for the new ones, and gets them back when the new ones could not all be
+// written (a disk that another program fills meanwhile, or one whose room the system cannot tell):
+// a file whose bytes the saver may not read is not written. Other programs may go on reading and
+// writing it, as they may while any program writes a file.
 SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
-    HANDLE opened =
-        CreateFileA(file.c_str(), GENERIC_WRITE, anyShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE opened = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, anyShare, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) return NOT_WRITTEN;
     if (!holdWritingTurn(opened)) {
         const DWORD error = GetLastError();
         CloseHandle(opened);
         return error == ERROR_LOCK_VIOLATION ? HELD : NOT_WRITTEN;
     }
-    bool written = makeRoomFor(file, opened, bytes);
-    for (std::string::size_type at = 0; written && at < bytes.size();) {
-        const DWORD put = writeAt(opened, bytes.data() + at, bytes.size() - at, at);
-        written = put > 0;
-        at += put;
+    OLD_BYTES old;
+    bool written = keepOldBytes(opened, bytes.size(), old) && hasRoomFor(opened, bytes.size());
+    if (written) {
+        std::string::size_type at = 0;
+        written = writeOver(opened, bytes, old.length, at);
+        if (!written) putBack(opened, old, at);
     }
-    FILE_END_OF_FILE_INFO end;
-    end.EndOfFile.QuadPart = static_cast<LONGLONG>(bytes.size());
-    written = written && SetFileInformationByHandle(opened, FileEndOfFileInfo, &end, sizeof end);
     giveUpWritingTurn(opened);
     return CloseHandle(opened) && written ? WRITTEN : NOT_WRITTEN;
 }

@@ -28,6 +28,7 @@ namespace {
 const char notPng[] = "The requested file is not PNG.";
 const char notWritten[] = "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.";
 const char notOpened[] = "FILE ACCESS ERROR: Failed to open the requested file.";
+const char notStored[] = "FILE ACCESS ERROR: The requested file could not be written.";
 
 // "kind: message" of the load's refusal, which the bridge throws as itself.
 std::string loadRefusal(Image& image, const std::string& name) {
@@ -362,5 +363,5 @@ TEST_F(PngBridge, AWriteThatFailsOnTheDiskIsRefused) {
     std::FILE* probe = std::fopen("full-disk.png", "rb");
     if (probe == nullptr) GTEST_SKIP() << "no full disk to write to";
     std::fclose(probe);
-    EXPECT_EQ(thrownText([] { Image(4, 4, Image::RGB, Image::BYTE).save("full-disk.png"); }), notWritten);
+    EXPECT_EQ(thrownText([] { Image(4, 4, Image::RGB, Image::BYTE).save("full-disk.png"); }), notStored);
 }

@@ -29,7 +29,7 @@ Image tooLargeForTheDisk() {
     return noise(side, side, Image::GRAY);
 }
 
-const char refused[] = "FILE FORMAT ERROR: The requested data is not able to be put as a PNG file.";
+const char refused[] = "FILE ACCESS ERROR: The requested file could not be written.";
 
 }  // namespace
 

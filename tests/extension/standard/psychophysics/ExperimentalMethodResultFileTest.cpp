@@ -270,8 +270,11 @@ TEST_F(ConstantRun, ANameThatReachesADeviceIsRefusedBeforeTheStartScreen) {
         bool started = false;
         void waitForStart() override { started = true; }
     };
+    // The superscript digits are bytes of the ANSI code page, 1252 here.
+    ASSERT_EQ(GetACP(), 1252u);
     for (const char* name : {"nul.txt", "AUX", "Com1.dat", "lpt9.tar.gz", "results/con/run.dat", "prn .dat",
-                             "conout$.dat"}) {
+                             "conout$.dat", "COM0", "lpt0.txt", "com\xB9.dat", "LPT\xB2", "results/Com\xB3/run.dat",
+                             "lpt\xB3 .tar.gz"}) {
         Refused experiment;
         experiment.resultFile = name;
         try {
@@ -285,8 +288,10 @@ TEST_F(ConstantRun, ANameThatReachesADeviceIsRefusedBeforeTheStartScreen) {
         EXPECT_FALSE(experiment.started) << name;
     }
     EXPECT_TRUE(filesIn(folder_).empty());
-    // Names that only begin like a device are names of files.
-    for (const char* name : {"nullity.txt", "com10.dat", "auxiliary", "lpt.dat"}) {
+    // Names that only begin like a device are names of files; so is "COM¹" in UTF-8, two
+    // characters of code page 1252.
+    for (const char* name :
+         {"nullity.txt", "com10.dat", "auxiliary", "lpt.dat", "com\xB9\xB2.dat", "lpt\xBA", "com\xC2\xB9"}) {
         EXPECT_FALSE(File::namesDevice(name)) << name;
     }
 }
