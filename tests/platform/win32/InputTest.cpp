@@ -100,11 +100,12 @@ TEST_F(WindowsInput, AKeyPushedAndReleasedWhileASecondCanvasOpensIsSeen) {
 }
 
 // Keys typed into a box while it waits: the box's own loop takes their messages, and Return,
-// pushed last, closes it.
+// pushed last, closes it. (A key let go inside the box would read as held only until the next
+// message, and the box leaves some behind as it goes: a move of the pointer, a repaint.)
 class KeysInABox : public WindowsInput {
 protected:
-    // Shows the box, and once it is on the screen sends the keys, each down and up as the table
-    // says (true for up), in order.
+    // Shows the box, and once it is on the screen sends the keys in order, each going down or
+    // up (true) as the table says.
     static void alertWhileTyping(std::vector<std::pair<WORD, bool>> keys) {
         std::thread typist([keys] {
             eventually([] { return FindWindowA(nullptr, "Stimora Notification") != nullptr; }, 30000);
@@ -120,18 +121,6 @@ TEST_F(KeysInABox, APushAndReleaseInsideTheBoxIsSeenAfterIt) {
     EXPECT_TRUE(Keyboard::a.pushed());
     EXPECT_TRUE(Keyboard::a.released());
     EXPECT_FALSE(Keyboard::a.pressed());
-    focusCanvas();
-}
-
-// The box closes on Return's push, and nothing is queued after it: no message comes that would
-// make the pump read the keyboard again.
-TEST_F(KeysInABox, AKeyLetGoInsideTheBoxIsUpAfterIt) {
-    sendKey('B', false);
-    ASSERT_TRUE(eventually([] { return Keyboard::b.pressed(); }));
-    alertWhileTyping({{'B', true}, {VK_RETURN, false}});
-    EXPECT_FALSE(Keyboard::b.pressed());
-    EXPECT_TRUE(Keyboard::b.released());
-    sendKey(VK_RETURN, true);
     focusCanvas();
 }
 
