@@ -6,6 +6,7 @@
 #include "APIMouseProperties.h"
 #include "Clock.h"
 #include "DisplayStates.h"
+#include "core/ApplicationInterfaces/Exception.h"
 #include "core/devices/Keyboard.h"
 #include "core/devices/Mouse.h"
 
@@ -15,6 +16,16 @@ namespace {
 
 bool queueFoundEmpty = false;
 Clock queueEmptyAt;
+HHOOK messageWatch = nullptr;
+
+// Every message the thread takes from its queue passes here, whichever loop takes it: the pump,
+// the one a canvas drops as it opens, a message box's own. The thread's keyboard state changes
+// only as messages are taken, so the snapshot is read again at each one, and a key pushed and let
+// go while another loop ran leaves its push and release in the tables all the same.
+LRESULT CALLBACK messageTaken(int code, WPARAM removal, LPARAM message) {
+    if (code == HC_ACTION && removal == PM_REMOVE) Keyboard::update();
+    return CallNextHookEx(nullptr, code, removal, message);
+}
 
 void buttonDown(const Mouse::Button& button) {
     APIMouseProperties::buttonstate[Mouse::pressed * 3 + button.number] = 1;
@@ -62,7 +73,13 @@ void handle(MSG& message) {
 
 }  // namespace
 
-void APIHIDProperties::initialize() {}
+void APIHIDProperties::initialize() {
+    if (messageWatch) return;
+    messageWatch = SetWindowsHookExA(WH_GETMESSAGE, messageTaken, nullptr, GetCurrentThreadId());
+    if (!messageWatch) {
+        throw Exception(typeid(APIHIDProperties), "API ERROR", "Failed to watch the keyboard.");
+    }
+}
 void APIHIDProperties::startListener() {}
 void APIHIDProperties::stopListener() {}
 
@@ -76,8 +93,9 @@ void APIHIDProperties::pollMessage() {
     } else {
         handle(message);
     }
-    // The thread's keyboard state changes only as it takes messages: read it again only then.
-    if (!queueFoundEmpty || !APIKeyboardProperties::snapshotTaken()) Keyboard::update();
+    // A message taken has been read into the snapshot as it was taken; the first question after
+    // the tables were zeroed reads the state it finds.
+    if (!APIKeyboardProperties::snapshotTaken()) Keyboard::update();
     Mouse::update();
 }
 

@@ -6,14 +6,17 @@ namespace Stimora {
 // pump, so no listener thread exists and the process stays single-threaded.
 class APIHIDProperties {
 public:
-    // Nothing to set up, start or stop: there is no listener.
+    // Watches the thread's messages, once: the keyboard snapshot is read again as each message
+    // is taken, by the pump or by any other loop of the thread. Throws "API ERROR" when the
+    // system refuses the watch.
     static void initialize();
+    // Nothing to start or stop: there is no listener.
     static void startListener();
     static void stopListener();
 
-    // Takes at most one message from the thread's queue and handles it, then refreshes the
-    // keyboard snapshot (when a message was taken: the thread's keyboard state changes only
-    // then) and the pointer position. A question within freshMilliseconds of one that found the
+    // Takes at most one message from the thread's queue and handles it (the snapshot follows it
+    // as it is taken), reads the keyboard snapshot when none was read since the tables were
+    // zeroed, and refreshes the pointer position. A question within freshMilliseconds of one that found the
     // queue empty asks the system nothing. Closing the window or Alt+F4 ends the process here,
     // with exit code 1.
     static void pollMessage();

@@ -30,24 +30,25 @@ wait_for_window() {
   return 1
 }
 
-# answer_window ID KEY: focuses the window (none when ID is empty) and presses the key there. A
-# window that has just gone, its program ending on the key before, is no failure: a script run
-# under `set -e` (tools/demo) would otherwise end there, silently, with status 1.
-answer_window() {
-  if [ -n "$1" ]; then
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
-  fi
-  xdotool key "$2"
+# focus_window ID: gives the window (none when ID is empty) the focus. A window that has just
+# gone, its program ending on the key before, is no failure: a script run under `set -e`
+# (tools/demo) would otherwise end there, silently, with status 1.
+focus_window() {
+  [ -z "$1" ] || xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
 }
 
-# answer_until_gone PID WINDOW KEY SECONDS: presses the key on the window, again each second,
-# until the process has ended: a key sent before the window takes the focus goes nowhere.
+# answer_until_gone PID WINDOW KEY SECONDS: holds the key down on the window for a second, lets it
+# go and holds it again, until the process has ended: a key sent before the window takes the
+# focus goes nowhere, and a program that samples the keyboard can miss a press of a millisecond
+# or two (xdotool's `key`) on a busy machine, every time.
 answer_until_gone() {
   local deadline=$((SECONDS + $4)) next
   while kill -0 "$1" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
-    answer_window "$2" "$3"
+    focus_window "$2"
+    xdotool keydown "$3"
     next=$((SECONDS + 1))
     while kill -0 "$1" 2>/dev/null && [ $SECONDS -le $next ]; do sleep 0.1; done
+    xdotool keyup "$3"
   done
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "APIHIDProperties.h"
 #include "APIKeyboardProperties.h"
 #include "core/graphic/canvas/CanvasFixture.h"
@@ -44,6 +48,10 @@ protected:
         focusCanvasWindow();
         SetCursorPos(512, 384);  // over the canvas, where button messages go to its window
     }
+    static void focusCanvas() {
+        focusCanvasWindow();
+        dispatchPendingMessages();
+    }
     void SetUp() override {
         // Whatever the previous test left in the queue and the tables goes first.
         dispatchPendingMessages();
@@ -75,6 +83,45 @@ TEST_F(WindowsInput, APressAndReleaseBetweenTwoQuestionsIsReportedOnceEach) {
     EXPECT_EQ(timesTrue([] { return Keyboard::spc.pushed(); }), 1);
     EXPECT_EQ(timesTrue([] { return Keyboard::spc.released(); }), 1);
     EXPECT_FALSE(Keyboard::spc.pressed());
+}
+
+// A second canvas drops one message from the queue as it opens: a key pushed and let go while
+// it opened reaches the queue before the window's own messages, and it is that key's push.
+TEST_F(WindowsInput, AKeyPushedAndReleasedWhileASecondCanvasOpensIsSeen) {
+    sendKey(VK_SPACE, false);
+    sendKey(VK_SPACE, true);
+    {
+        Canvas second(Stimora::Rectangle(50, 60, 249, 159));
+        EXPECT_TRUE(eventually([] { return Keyboard::spc.pushed(); }));
+        EXPECT_TRUE(eventually([] { return Keyboard::spc.released(); }));
+        EXPECT_FALSE(Keyboard::spc.pressed());
+    }
+    focusCanvas();
+}
+
+// Keys typed into a box while it waits: the box's own loop takes their messages, and Return,
+// pushed last, closes it. (A key let go inside the box would read as held only until the next
+// message, and the box leaves some behind as it goes: a move of the pointer, a repaint.)
+class KeysInABox : public WindowsInput {
+protected:
+    // Shows the box, and once it is on the screen sends the keys in order, each going down or
+    // up (true) as the table says.
+    static void alertWhileTyping(std::vector<std::pair<WORD, bool>> keys) {
+        std::thread typist([keys] {
+            eventually([] { return FindWindowA(nullptr, "Stimora Notification") != nullptr; }, 30000);
+            for (const auto& key : keys) sendKey(key.first, key.second);
+        });
+        AppState::alert("a box the keys are typed into");
+        typist.join();
+    }
+};
+
+TEST_F(KeysInABox, APushAndReleaseInsideTheBoxIsSeenAfterIt) {
+    alertWhileTyping({{'A', false}, {'A', true}, {VK_RETURN, false}, {VK_RETURN, true}});
+    EXPECT_TRUE(Keyboard::a.pushed());
+    EXPECT_TRUE(Keyboard::a.released());
+    EXPECT_FALSE(Keyboard::a.pressed());
+    focusCanvas();
 }
 
 TEST_F(WindowsInput, SemicolonAndColonAreOneKeyAndShareTheirPush) {

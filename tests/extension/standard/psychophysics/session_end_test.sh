@@ -45,15 +45,16 @@ shown() {
   done
 }
 
-# answer KEY TRIAL: the key held down until the trial has printed its line, then let go. A
-# program that samples the keyboard may miss a push on a busy machine: it is pressed again,
-# up to three times, while the trial still waits.
+# answer KEY GREP-ARGUMENTS...: the key held down until the probe has printed what it brings
+# about (a trial's line, the next trial's wait), then let go. A program that samples the
+# keyboard may miss a push on a busy machine: it is pressed again, up to three times, while the
+# probe still waits.
 answer() {
   local tries=3
   while [ $tries -gt 0 ]; do
-    [ -z "$window" ] || xdotool windowfocus "$window" 2>/dev/null
+    focus_window "$window"
     xdotool keydown "$1"
-    if shown 20 "^$2	"; then xdotool keyup "$1"; return 0; fi
+    if shown 20 "${@:2}"; then xdotool keyup "$1"; return 0; fi
     xdotool keyup "$1"
     tries=$((tries - 1))
   done
@@ -76,15 +77,11 @@ session() {
   if [ "$STIMORA_PLATFORM" == win32 ] && ! window="$(wait_for_window '^Stimora Window$' 60)"; then
     fail "$what: no canvas window"
   fi
-  # The start screen waits for the space bar: it is pressed until the first trial runs.
-  local deadline=$((SECONDS + 60))
-  until shown 0 -xF 'waiting 1' || ! kill -0 $pid 2>/dev/null || [ $SECONDS -ge $deadline ]; do
-    answer_window "$window" space
-    sleep 0.5
-  done
+  # The start screen waits for the space bar: it is held until the first trial waits.
+  answer space -xF 'waiting 1' || fail "$what: the start screen took no space bar"
   for trial in $(seq 1 "$answers"); do
     shown 30 -xF "waiting $trial" || { fail "$what: trial $trial never waited"; break; }
-    if [ $((trial % 2)) -eq 1 ]; then answer Right "$trial"; else answer Left "$trial"; fi \
+    if [ $((trial % 2)) -eq 1 ]; then answer Right "^$trial	"; else answer Left "^$trial	"; fi \
       || fail "$what: trial $trial took no answer"
   done
   if [ -n "$key" ]; then
