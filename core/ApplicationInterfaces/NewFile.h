@@ -32,6 +32,11 @@ public:
     // the file is cut back to its length before and the answer is false.
     static bool appendWhole(std::FILE* lines, const std::string& text);
 
+    // Puts on the disk what the file has been handed, where a power cut or a system crash cannot
+    // take it back (fsync, FlushFileBuffers): false when the system cannot say it is there. The
+    // platform layer's; a test puts a function of its own here to see when it is asked.
+    static bool (*toDisk)(std::FILE* file);
+
 private:
     // The platform layer's half.
     static std::FILE* create(const std::string& name, bool text, const std::string* replaced, bool& taken);

@@ -8,6 +8,23 @@
 
 namespace Stimora {
 
+namespace {
+
+// A Mac's fsync hands the data to the drive, whose own cache a power cut may still empty:
+// F_FULLFSYNC has the drive write it, where the file's system offers that.
+bool synced(int descriptor) {
+#ifdef F_FULLFSYNC
+    if (fcntl(descriptor, F_FULLFSYNC) == 0) return true;
+#endif
+    return fsync(descriptor) == 0;
+}
+
+bool fileToDisk(std::FILE* file) { return std::fflush(file) == 0 && synced(fileno(file)); }
+
+}  // namespace
+
+bool (*NewFile::toDisk)(std::FILE* file) = fileToDisk;
+
 // Made exclusively, as O_EXCL makes a file: a name under which anything stands, a link that leads
 // nowhere included, is taken. A file to replace another is its maker's alone to read until it
 // takes the other's owner and mode.

@@ -74,6 +74,16 @@ bool readsBackAsGiven(HANDLE file, PSECURITY_DESCRIPTOR given) {
 
 bool (*rightsReadBackAsGiven)(HANDLE file, PSECURITY_DESCRIPTOR given) = readsBackAsGiven;
 
+namespace {
+
+bool fileToDisk(std::FILE* file) {
+    return std::fflush(file) == 0 && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
+}
+
+}  // namespace
+
+bool (*NewFile::toDisk)(std::FILE* file) = fileToDisk;
+
 // Made exclusively, as CREATE_NEW makes a file, and shared as fopen shares it. A file that is to
 // replace another is read by no one until it is whole, when it takes the other's rights through
 // the right to change them; until then it is also marked to go when it is closed, so that a save

@@ -123,12 +123,15 @@ void Constant::setConditionOfTrial(int trial) {
     }
 }
 
+// The file is closed here rather than in saveResults, which a lab's code may call, or replace,
+// before the last trial.
 void Constant::terminate() {
     saveResults();
+    results().close();
     finalize();
 }
 
-void Constant::saveResults() { results().close(); }
+void Constant::saveResults() { results().save(); }
 
 // Made by initialize; a program that has initialize do its own work gets the file at the first
 // line it takes.

@@ -26,8 +26,11 @@ public:
 
     void initialize() override;
     void execute() override;
+    // saveResults, then closes the result file, then finalize.
     void terminate() override;
-    // Closes the result file, which holds every trial's line by then.
+    // Puts every trial's line written so far on the disk and leaves the file open for the trials
+    // to come, so that a lab's code may call it at any moment, at a break "to be safe": only the
+    // method's end closes the file.
     void saveResults() override;
     // Shows "Push space bar to start." and waits, without limit, for the space bar.
     void waitForStart() override;

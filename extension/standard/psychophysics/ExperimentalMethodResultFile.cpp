@@ -114,17 +114,23 @@ ExperimentalMethodResultFile::~ExperimentalMethodResultFile() {
 
 void ExperimentalMethodResultFile::writeRow(int trial) { append(row(method_, trial)); }
 
+void ExperimentalMethodResultFile::save() {
+    if (file_ != nullptr && !NewFile::toDisk(file_)) failedToWrite();
+}
+
 void ExperimentalMethodResultFile::close() {
     if (file_ == nullptr) return;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!closed) throw Exception(typeid(method_), "FILE ACCESS ERROR", "Failed to write the result file " + path_ + ".");
+    if (!closed) failedToWrite();
 }
 
 void ExperimentalMethodResultFile::append(const std::string& line) {
-    if (!NewFile::appendWhole(file_, line)) {
-        throw Exception(typeid(method_), "FILE ACCESS ERROR", "Failed to write the result file " + path_ + ".");
-    }
+    if (file_ == nullptr || !NewFile::appendWhole(file_, line)) failedToWrite();
+}
+
+void ExperimentalMethodResultFile::failedToWrite() const {
+    throw Exception(typeid(method_), "FILE ACCESS ERROR", "Failed to write the result file " + path_ + ".");
 }
 
 }  // namespace ExperimentalMethods

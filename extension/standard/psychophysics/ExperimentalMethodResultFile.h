@@ -39,8 +39,12 @@ public:
 
     // Hands the trial's line to the system whole. A line that does not all reach the file (a
     // full disk) is an error, and the file keeps its whole lines only: a row cut part-way would
-    // read as another trial.
+    // read as another trial. A row for a file that is closed is an error too.
     void writeRow(int trial);
+    // Puts every line written so far on the disk and leaves the file open for the rows to come;
+    // a file that is closed has nothing left to put there. A disk that cannot be told to keep
+    // them is an error.
+    void save();
     // A file that cannot be closed is an error.
     void close();
 
@@ -50,6 +54,7 @@ private:
     std::FILE* file_;
 
     void append(const std::string& line);
+    [[noreturn]] void failedToWrite() const;
 };
 
 }  // namespace ExperimentalMethods

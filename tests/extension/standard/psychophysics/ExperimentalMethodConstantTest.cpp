@@ -412,6 +412,39 @@ TEST(ResultFile, IsMadeBeforeTheStartScreenAndTakesEachTrialsLineAsItEnds) {
     }
 }
 
+// A lab's code that makes its results safe at a break, after trial 2 of 6: the session goes on
+// into the same file, which holds every row at its end. A row that comes once the method's end
+// has closed the file is the framework's error, not a write to a file that is gone.
+TEST(ResultFile, SavingAtABreakLeavesTheFileOpenForTheTrialsToCome) {
+    class SavingAtABreak : public Watched {
+    public:
+        std::string afterSaving;
+        void declareVariables() override {
+            ThreeByTwo::declareVariables();
+            repeats = 1;
+        }
+        void trial() override {
+            if (currentTrial == 3) {
+                saveResults();
+                afterSaving = contentsOf(resultFile);
+            }
+            Watched::trial();
+        }
+    };
+    {
+        SavingAtABreak experiment;
+        EXPECT_EQ(thrownText([&] { experiment.run(); }), "(nothing thrown)");
+        ASSERT_EQ(experiment.numberOfTrials, 6);
+        EXPECT_EQ(experiment.afterSaving, resultFileOf(experiment, 2));
+        EXPECT_EQ(contentsOf("watched.dat"), resultFileOf(experiment, 6));
+        EXPECT_EQ(thrownText([&] { experiment.saveResults(); }), "(nothing thrown)") << "everything was safe already";
+        EXPECT_EQ(thrownText([&] { experiment.execute(); }),
+                  "FILE ACCESS ERROR: Failed to write the result file watched.dat.");
+        EXPECT_EQ(contentsOf("watched.dat"), resultFileOf(experiment, 6));
+    }
+    std::filesystem::remove("watched.dat");
+}
+
 // A name that cannot be made (a folder of it is a file) is refused before the start screen, as
 // the method's error, and no trial runs.
 TEST(ResultFile, ANameThatCannotBeMadeIsRefusedBeforeTheStartScreen) {
