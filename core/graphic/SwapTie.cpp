@@ -20,11 +20,11 @@ const double tolerance = 0.125;
 }  // namespace
 
 SwapTie::SwapTie(double refreshPeriod)
-    : period_(refreshPeriod), quick_(0), quickSum_(0), wholeRefreshes_(0), others_(0),
+    : period_(refreshPeriod), quick_(0), quickSum_(0), wholeRefreshes_(0), others_(0), refillsLeft_(0),
       decided_(false), tied_(false) {}
 
 double SwapTie::delayBeforeNextSwap() const {
-    if (quick_ < quickIntervals) return 0;
+    if (quick_ < quickIntervals || refillsLeft_ > 0) return 0;
     return delays[(wholeRefreshes_ + others_) % 3] * period_;
 }
 
@@ -36,10 +36,16 @@ void SwapTie::add(double interval) {
         if (quick_ == quickIntervals && quickSum_ < period_) decided_ = true;
         return;
     }
-    if (isWholeRefreshes(interval))
+    if (refillsLeft_ > 0) {
+        refillsLeft_ = isWholeRefreshes(interval) ? 0 : refillsLeft_ - 1;
+        return;
+    }
+    if (isWholeRefreshes(interval)) {
         ++wholeRefreshes_;
-    else
+    } else {
         ++others_;
+        refillsLeft_ = refillSwaps;
+    }
     tied_ = wholeRefreshes_ >= tiedAt;
     decided_ = tied_ || others_ >= untiedAt;
 }

@@ -14,6 +14,12 @@ namespace Stimora {
 // whiles and land near whole refreshes only by chance, about one in four. Two thirds of the
 // intervals decide either way, so that a queue that lets a few swaps through at once, a stall or
 // a machine that delays a few swaps judges neither a tied display untied nor an untied one tied.
+//
+// A stall empties a queue, and a tied display's swaps wait again only once it is full. Swaps
+// called after the delays fill it slowly, or not at all where a swap costs half a refresh or
+// more: so after each interval of another length a few swaps are called back to back, and not
+// counted, until one comes whole refreshes after the last (the queue is full again). An untied
+// display's counted intervals are timed as before, each after its delay.
 class SwapTie {
 public:
     // The refresh period, in milliseconds, of the display the swaps are shown on.
@@ -36,6 +42,9 @@ public:
     static const int mostDelayedIntervals = 50;
     static const int tiedAt = 30;
     static const int untiedAt = mostDelayedIntervals - tiedAt + 1;
+    // Swaps called back to back after an interval of another length, at most: enough to refill a
+    // queue of three within a few such intervals, where each swap costs most of a refresh.
+    static const int refillSwaps = 3;
 
 private:
     double period_;
@@ -43,6 +52,7 @@ private:
     double quickSum_;  // and how long they took together
     int wholeRefreshes_;
     int others_;
+    int refillsLeft_;  // swaps still to call back to back, uncounted
     bool decided_;
     bool tied_;
 

@@ -8,6 +8,9 @@
 //                                waits itself (0, the default: every swap waits for the next
 //                                refresh)
 //   STIMORA_TIED_SWAPS_STALL_EVERY  the program is held up before every so many swaps,
+//   STIMORA_TIED_SWAPS_STALL_AT     or once, before the swap of this number (counted from 1,
+//                                   afresh for each context that asks for its swap interval, so
+//                                   that every canvas a program opens meets it at the same place),
 //   STIMORA_TIED_SWAPS_STALL_MS     for so long, as a busy machine holds a program up
 //   STIMORA_TIED_SWAPS_LOG          a file that takes, for each swap that waited for a refresh,
 //                                   how long after the refresh the program's next glFinish
@@ -38,9 +41,11 @@ static GetProcAddress realGetProcAddress;
 static double period;  // ms
 static long queue;
 static long stallEvery;
+static long stallAt;
 static double stallFor;  // ms
 static int swapInterval;
-static long swaps;
+static long swaps;           // since the program started
+static long swapsSinceInterval;  // since it last asked for a swap interval
 static double waiting;      // pictures swapped but not yet shown
 static double lastRefresh;  // the refresh up to which they were counted
 static double awaitedRefresh = -1;  // when the refresh the last swap waited for came (ms)
@@ -77,6 +82,7 @@ static void swapIntervalEXT(void* display, unsigned long drawable, int interval)
     (void)display;
     (void)drawable;
     swapInterval = interval;
+    swapsSinceInterval = 0;
 }
 
 static void waitForTheRefresh(void) {
@@ -84,12 +90,15 @@ static void waitForTheRefresh(void) {
         period = 1e3 / setting("STIMORA_TIED_SWAPS_HZ", 60);
         queue = (long)setting("STIMORA_TIED_SWAPS_QUEUE", 0);
         stallEvery = (long)setting("STIMORA_TIED_SWAPS_STALL_EVERY", 0);
+        stallAt = (long)setting("STIMORA_TIED_SWAPS_STALL_AT", 0);
         stallFor = setting("STIMORA_TIED_SWAPS_STALL_MS", 0);
         lastRefresh = floor(nowMs() / period);
         const char* log = getenv("STIMORA_TIED_SWAPS_LOG");
         if (log && *log) lateness = fopen(log, "a");
     }
-    if (stallEvery > 0 && ++swaps % stallEvery == 0) sleepUntil(nowMs() + stallFor);
+    ++swaps;
+    ++swapsSinceInterval;
+    if ((stallEvery > 0 && swaps % stallEvery == 0) || swapsSinceInterval == stallAt) sleepUntil(nowMs() + stallFor);
     // Each refresh since the last swap showed one waiting picture.
     const double refresh = floor(nowMs() / period);
     waiting = fmax(0, waiting - (refresh - lastRefresh)) + 1;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "core/graphic/SwapTie.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 // A display that shows one picture per refresh, refreshes falling on whole periods. A swap
 // returns at once while no more than `queue` pictures wait to be shown, else at the refresh that
-// makes room; the program sees it return a little late. The program may be held up before one
-// swap (a stall), and a busy machine may see any swap late.
+// makes room; the program sees it return a little late (its own work, and the machine's). The
+// program may be held up before one swap (a stall), and a busy machine may see any swap late.
 struct TiedDisplay {
     double period;
     int queue;
@@ -45,8 +46,9 @@ struct TiedDisplay {
 };
 
 // Times the swaps as the canvas does: each called after the delay asked for, from the completion
-// of the one before; true when they are judged tied.
-bool judge(double period, const std::function<double(double)>& complete) {
+// of the one before, and no sooner than the work between two swaps (the clear of the buffer)
+// allows; true when they are judged tied.
+bool judge(double period, const std::function<double(double)>& complete, double workBetween = 0) {
     SwapTie judgement(period);
     double previous = complete(1000.0);
     for (int swap = 0; !judgement.decided(); ++swap) {
@@ -54,7 +56,7 @@ bool judge(double period, const std::function<double(double)>& complete) {
             ADD_FAILURE() << "no decision after " << swap << " swaps";
             return false;
         }
-        const double done = complete(previous + judgement.delayBeforeNextSwap());
+        const double done = complete(previous + std::fmax(workBetween, judgement.delayBeforeNextSwap()));
         judgement.add(done - previous);
         previous = done;
     }
@@ -124,6 +126,35 @@ TEST(SwapTie, TiedAndUntiedSwapsAreJudgedRightWhateverTheQueueTheStallsAndTheLoa
             if (judge(c.judgedPeriod, c.display(chance)) != c.tied) ++wrong;
         }
         EXPECT_EQ(wrong, 0) << c.name << ": judged wrong in " << wrong << " of 240";
+    }
+}
+
+// A stall empties the queue, and where each swap costs much of a refresh the swaps called after
+// their delays refill it slowly or never: the stall is put at every swap the judgement takes, at
+// both rates, behind a queue of one and of three, with the costs as fractions of a refresh.
+TEST(SwapTie, OneStallAnywhereLeavesATiedDisplayTiedWhereSwapsCostMuchOfARefresh) {
+    struct Cost {
+        double swap;         // from the refresh to the program's seeing the swap return
+        double workBetween;  // from one swap's return to the next call, at the least
+    };
+    const Cost costs[] = {{0.05, 0.03}, {0.35, 0.15}, {0.6, 0.15}, {0.65, 0.03}};
+    for (double period : {at60, at144}) {
+        for (int queue : {1, 3}) {
+            for (const Cost& cost : costs) {
+                std::vector<int> wrong;
+                for (int stallAt = 1; stallAt <= 80; ++stallAt) {
+                    std::mt19937 chance(stallAt);
+                    std::uniform_real_distribution<double> quiet(0.05, 0.3);
+                    TiedDisplay display{period, queue, stallAt, 60, [&] { return cost.swap * period + quiet(chance); }};
+                    if (!judge(period, [&](double call) { return display.complete(call); }, cost.workBetween * period))
+                        wrong.push_back(stallAt);
+                }
+                EXPECT_TRUE(wrong.empty()) << 1000 / period << " Hz, a queue of " << queue << ", swaps costing "
+                                           << 100 * cost.swap << "% and " << 100 * cost.workBetween
+                                           << "% of a refresh: judged untied with the stall at "
+                                           << ::testing::PrintToString(wrong);
+            }
+        }
     }
 }
 

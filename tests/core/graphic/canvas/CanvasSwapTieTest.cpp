@@ -1,6 +1,8 @@
 // What a canvas claims of its swaps where the screen leaves them untied (the test screens, which
 // have no refresh to wait for) and where it is made to tie them (TiedSwaps preloaded, its rate in
-// STIMORA_TIED_SWAPS_HZ): vertical sync and no banner exactly where the swaps wait.
+// STIMORA_TIED_SWAPS_HZ): vertical sync and no banner exactly where the swaps wait. The
+// full-screen canvas asks for the display mode of STIMORA_TEST_REFRESH_HZ (60 by default), which
+// the screen for display modes also has at 144 Hz.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +58,9 @@ void forgetLatenesses() {
 // program back longer hides the refreshes, and the canvas then says, with its banner, that it
 // sees none: a false alarm, never a false claim. So on a tied screen canvases are opened until
 // one claims vertical sync; one that claims none although it saw its swaps on time is a fault.
+// Behind a queue, a program that cannot swap as fast as the display refreshes (one processor
+// shared with the X server) never fills the queue and sees none of its swaps wait: no timing can
+// tell that display from an untied one.
 void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const char* kind) {
     if (!screenTiesSwaps()) {
         std::unique_ptr<Canvas> canvas(open());
@@ -64,7 +69,10 @@ void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const cha
         return;
     }
     const double refresh = 1000.0 / std::atof(std::getenv("STIMORA_TIED_SWAPS_HZ"));
+    const char* queue = std::getenv("STIMORA_TIED_SWAPS_QUEUE");
+    const bool queued = queue && std::atoi(queue) > 0;
     double lastOnTime = 0;
+    std::size_t lastWaited = 0;
     for (int attempt = 1; attempt <= 5; ++attempt) {
         forgetLatenesses();
         std::unique_ptr<Canvas> canvas(open());
@@ -74,6 +82,11 @@ void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const cha
         }
         EXPECT_TRUE(showsBanner(*canvas)) << kind << " claims none";
         const std::vector<double> seen = latenessesSeen();
+        lastWaited = seen.size();
+        if (seen.empty() && queued) {
+            lastOnTime = 0;
+            continue;
+        }
         ASSERT_FALSE(seen.empty()) << "TiedSwaps noted no swap in " << latenessLog();
         const double earliest = *std::min_element(seen.begin(), seen.end());
         int onTime = 0;
@@ -83,13 +96,16 @@ void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const cha
                                    << seen.size() << " swaps within a sixteenth of a refresh of the earliest";
     }
     GTEST_SKIP() << "the machine was too busy for a tied display to show: " << kind << " saw "
-                 << static_cast<int>(lastOnTime * 100) << "% of its swaps within a sixteenth of a refresh of the earliest";
+                 << static_cast<int>(lastOnTime * 100) << "% of the " << lastWaited
+                 << " swaps that waited within a sixteenth of a refresh of the earliest";
 }
 
 }  // namespace
 
 TEST(CanvasSwapTie, AFullScreenCanvasClaimsVsyncExactlyWhereTheSwapsWait) {
-    expectClaimAsTheScreenHasIt([] { return new Canvas(1024, 768, 32, 60.0, Display::primary); }, "full screen");
+    const char* rate = std::getenv("STIMORA_TEST_REFRESH_HZ");
+    const double hz = rate ? std::atof(rate) : 60.0;
+    expectClaimAsTheScreenHasIt([hz] { return new Canvas(1024, 768, 32, hz, Display::primary); }, "full screen");
 }
 
 // A window is judged by the refresh of the display it stands on.
