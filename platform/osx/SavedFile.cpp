@@ -27,7 +27,8 @@ bool hasAccessControlList(const std::string& file) {
 bool hasExtendedAttributes(const std::string& file) { return listxattr(file.c_str(), nullptr, 0, XATTR_NOFOLLOW) > 0; }
 
 // Whether the file may grow to the size: within the limit the process has on a file's size, and
-// by no more than the disk has free for the saver. Where the system cannot tell, it may.
+// by no more than the disk has free for the saver. The room the file takes already counts, not its
+// length, which a file with holes is longer than. Where the system cannot tell, it may.
 bool hasRoomFor(int file, off_t size) {
     struct rlimit limit;
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
@@ -36,9 +37,11 @@ bool hasRoomFor(int file, off_t size) {
     }
     struct stat now;
     struct statvfs disk;
-    if (fstat(file, &now) != 0 || fstatvfs(file, &disk) != 0 || size <= now.st_size) return true;
-    return static_cast<unsigned long long>(size - now.st_size) <=
-           static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+    if (fstat(file, &now) != 0 || fstatvfs(file, &disk) != 0) return true;
+    // st_blocks counts units of 512 bytes, whatever the disk's own blocks.
+    const unsigned long long taken = static_cast<unsigned long long>(now.st_blocks) * 512;
+    const unsigned long long needed = static_cast<unsigned long long>(size);
+    return needed <= taken || needed - taken <= static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
 }
 
 }  // namespace

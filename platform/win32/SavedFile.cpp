@@ -150,34 +150,36 @@ bool hasRoomFor(HANDLE file, std::string::size_type length) {
            length - taken <= available.QuadPart;
 }
 
-// The bytes written over the file's own from its start, the file grown first to their length by
-// their last byte where it is shorter, so that a limit on a file's size without room for them
-// refuses them while the file is still as it was: its length is set by Wine's server, which no
-// limit of the saver binds. How far the bytes reached is left in at.
-bool writeOver(HANDLE file, const std::string& bytes, unsigned long long oldLength, std::string::size_type& at) {
-    at = 0;
-    if (bytes.size() > oldLength && writeAt(file, &bytes.back(), 1, bytes.size() - 1) != 1) return false;
-    while (at < bytes.size()) {
-        const DWORD put = writeAt(file, bytes.data() + at, bytes.size() - at, at);
+// The bytes written into the file from its start; how far they may have reached is left in
+// reached, to the end of a part that the system refused, which it may have written in part.
+bool writeFromTheStart(HANDLE file, const char* bytes, std::string::size_type length,
+                       std::string::size_type& reached) {
+    for (std::string::size_type at = 0; at < length;) {
+        reached = at + partOf(length - at);
+        const DWORD put = writeAt(file, bytes + at, length - at, at);
         if (put == 0) return false;
         at += put;
     }
-    return setLength(file, bytes.size());
+    return true;
 }
 
-// The file as it was, after a write that reached as far as at: cut back to its old length first,
-// which gives back the room the write took beyond it, then its old bytes where the new ones went.
-// Every byte put back goes where a byte was just written, and takes no room that the file did
-// not have.
-bool putBack(HANDLE file, const OLD_BYTES& old, std::string::size_type at) {
-    if (!setLength(file, old.length)) return false;
-    const std::string::size_type end = std::min(at, old.bytes.size());
-    for (std::string::size_type back = 0; back < end;) {
-        const DWORD put = writeAt(file, old.bytes.data() + back, end - back, back);
-        if (put == 0) return false;
-        back += put;
-    }
-    return true;
+// The bytes written over the file's own, the file grown first to their length by their last byte
+// where it is shorter, so that a limit on a file's size without room for them refuses them while
+// the file is still as it was: its length is set by Wine's server, which no limit of the saver
+// binds. How far the bytes may have reached is left in reached.
+bool writeOver(HANDLE file, const std::string& bytes, unsigned long long oldLength, std::string::size_type& reached) {
+    reached = 0;
+    if (bytes.size() > oldLength && writeAt(file, &bytes.back(), 1, bytes.size() - 1) != 1) return false;
+    return writeFromTheStart(file, bytes.data(), bytes.size(), reached) && setLength(file, bytes.size());
+}
+
+// The file as it was, after new bytes reached as far as reached: cut back to its old length
+// first, which gives back the room they took beyond it, then its old bytes where they may have
+// gone, over bytes of the file that the disk holds already.
+bool putBack(HANDLE file, const OLD_BYTES& old, std::string::size_type reached) {
+    std::string::size_type again = 0;
+    return setLength(file, old.length) &&
+           writeFromTheStart(file, old.bytes.data(), std::min(reached, old.bytes.size()), again);
 }
 
 // The byte whose lock is a file's turn to be written in place: one that no file reaches, so that
@@ -286,9 +288,9 @@ SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::s
     OLD_BYTES old;
     bool written = keepOldBytes(opened, bytes.size(), old) && hasRoomFor(opened, bytes.size());
     if (written) {
-        std::string::size_type at = 0;
-        written = writeOver(opened, bytes, old.length, at);
-        if (!written) putBack(opened, old, at);
+        std::string::size_type reached = 0;
+        written = writeOver(opened, bytes, old.length, reached);
+        if (!written) putBack(opened, old, reached);
     }
     giveUpWritingTurn(opened);
     return CloseHandle(opened) && written ? WRITTEN : NOT_WRITTEN;

@@ -73,15 +73,16 @@ TEST_F(PngSmallDisk, APictureTheDiskCannotHoldLeavesTheFileItWouldReplaceAsItWas
 }
 
 // A file with holes takes less of the disk than its length: longer than the picture, it still
-// has no room for it.
+// has no room for it, written in place for its second name.
 TEST_F(PngSmallDisk, AFileWithHolesLongerThanThePictureHasNoRoomForItEither) {
     Image(4, 4, Image::GRAY, Image::BYTE).save("x.png");
     std::filesystem::resize_file("x.png", 16 * diskSize());
+    std::filesystem::create_hard_link("x.png", "copy.png");
     const std::string before = fileBytes("x.png");
     Image large = largerThanTheDisk();
     EXPECT_EQ(thrownText([&] { large.save("x.png"); }), refused);
     EXPECT_TRUE(sameBytes(fileBytes("x.png"), before));
-    EXPECT_EQ(filesHere(), std::vector<std::string>{"x.png"});
+    EXPECT_EQ(filesHere(), (std::vector<std::string>{"copy.png", "x.png"}));
 }
 
 #ifdef _WIN32
