@@ -19,23 +19,28 @@ public:
     using Names = std::function<std::string(int n)>;
 
     // The file made and open for writing, or nullptr; taken tells whether something already
-    // stood under the name (a file, a folder, even a link that leads nowhere). A file that is to
-    // take the place of replaced once it is written is made so that until then no one whom
-    // replaced keeps from reading may read it.
+    // stood under the name (a file, a folder, even a link that leads nowhere). A file of lines has
+    // its entry in its folder on the disk by then. A file that is to take the place of replaced
+    // once it is written is made so that until then no one whom replaced keeps from reading may
+    // read it.
     static std::FILE* make(const std::string& name, USE use, bool& taken, const std::string* replaced = nullptr);
     // The file made as make makes it under the first of the names under which nothing stands,
     // or nullptr when that one cannot be made; named is the name made, or the one that could not
     // be.
     static std::FILE* makeUnderFirstFreeName(const Names& names, USE use, std::string& named,
                                              const std::string* replaced = nullptr);
-    // Adds the text to a file of lines whole: when not all of it reaches the file (a full disk),
-    // the file is cut back to its length before and the answer is false.
+    // Adds the text to a file of lines whole, and on the disk before the answer: when not all of
+    // it reaches the file (a full disk), or the disk cannot be said to hold it, the file is cut
+    // back to its length before and the answer is false.
     static bool appendWhole(std::FILE* lines, const std::string& text);
 
-    // Puts on the disk what the file has been handed, where a power cut or a system crash cannot
-    // take it back (fsync, FlushFileBuffers): false when the system cannot say it is there. The
-    // platform layer's; a test puts a function of its own here to see when it is asked.
+    // The platform layer's steps that put a file on the disk, where a power cut or a system crash
+    // cannot take it back (fsync, FlushFileBuffers); each is false when the system cannot say it
+    // did. A test puts functions of its own here to see when they are taken. toDisk puts there
+    // what the file has been handed; entryToDisk, the entry of a file just made under the name in
+    // its folder, and those of the folders of the name, which may have been made for it.
     static bool (*toDisk)(std::FILE* file);
+    static bool (*entryToDisk)(std::FILE* file, const std::string& name);
 
 private:
     // The platform layer's half.

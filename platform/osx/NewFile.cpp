@@ -21,9 +21,35 @@ bool synced(int descriptor) {
 
 bool fileToDisk(std::FILE* file) { return std::fflush(file) == 0 && synced(fileno(file)); }
 
+// A folder that cannot be opened (one the user may enter but not read) is none that the file's
+// folders were made in, and a file system that syncs no folder (EINVAL) keeps its entries its
+// own way: neither keeps the file from being written.
+bool folderToDisk(const std::string& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return true;
+    const bool kept = synced(descriptor) || errno == EINVAL;
+    close(descriptor);
+    return kept;
+}
+
+// The file's own folder first, then each one above it up to the first that the name gives, or
+// the current folder for a name that gives none: every folder made for the file holds a new
+// entry in the one above it.
+bool entriesToDisk(std::FILE* file, const std::string& name) {
+    if (!fileToDisk(file)) return false;
+    std::string folder = name;
+    do {
+        const std::string::size_type slash = folder.find_last_of('/');
+        folder = slash == std::string::npos ? "." : folder.substr(0, slash == 0 ? 1 : slash);
+        if (!folderToDisk(folder)) return false;
+    } while (folder != "." && folder != "/");
+    return true;
+}
+
 }  // namespace
 
 bool (*NewFile::toDisk)(std::FILE* file) = fileToDisk;
+bool (*NewFile::entryToDisk)(std::FILE* file, const std::string& name) = entriesToDisk;
 
 // Made exclusively, as O_EXCL makes a file: a name under which anything stands, a link that leads
 // nowhere included, is taken. A file to replace another is its maker's alone to read until it

@@ -80,9 +80,15 @@ bool fileToDisk(std::FILE* file) {
     return std::fflush(file) == 0 && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
 }
 
+// NTFS logs a new file's entry in its folder, and the folders made for it, as it logs the file's
+// own metadata, and a flush of the file writes that log up to it: the entries reach the disk
+// with the file, and no folder is flushed on its own.
+bool entriesToDisk(std::FILE* file, const std::string&) { return fileToDisk(file); }
+
 }  // namespace
 
 bool (*NewFile::toDisk)(std::FILE* file) = fileToDisk;
+bool (*NewFile::entryToDisk)(std::FILE* file, const std::string& name) = entriesToDisk;
 
 // Made exclusively, as CREATE_NEW makes a file, and shared as fopen shares it. A file that is to
 // replace another is read by no one until it is whole, when it takes the other's rights through

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "stimora.h"
+#include "core/ApplicationInterfaces/NewFile.h"
 #include "core/graphic/ImageTestSupport.h"
 #include "extension/standard/psychophysics/RacingRun.h"
 #include "extension/standard/psychophysics/ResultFileText.h"
@@ -410,6 +411,79 @@ TEST(ResultFile, IsMadeBeforeTheStartScreenAndTakesEachTrialsLineAsItEnds) {
         }
         std::filesystem::remove("watched.dat");
     }
+}
+
+namespace {
+
+// The flushes to the disk of the platform layer, watched while the object lives: each flush of a
+// file puts on the disk what the watched file then holds, each flush of an entry the name's.
+class DiskFlushes {
+public:
+    static std::vector<std::string> kept;     // the watched file as each flush of a file found it
+    static std::vector<std::string> entries;  // the name of each entry flushed
+
+    explicit DiskFlushes(const std::string& watched) {
+        watched_ = watched;
+        kept.clear();
+        entries.clear();
+        NewFile::toDisk = [](std::FILE* file) {
+            const bool flushed = platformToDisk_(file);
+            kept.push_back(contentsOf(watched_));
+            return flushed;
+        };
+        NewFile::entryToDisk = [](std::FILE* file, const std::string& name) {
+            entries.push_back(name);
+            return platformEntryToDisk_(file, name);
+        };
+    }
+    ~DiskFlushes() {
+        NewFile::toDisk = platformToDisk_;
+        NewFile::entryToDisk = platformEntryToDisk_;
+    }
+    DiskFlushes(const DiskFlushes&) = delete;
+    DiskFlushes& operator=(const DiskFlushes&) = delete;
+
+private:
+    static std::string watched_;
+    static bool (*const platformToDisk_)(std::FILE*);
+    static bool (*const platformEntryToDisk_)(std::FILE*, const std::string&);
+};
+
+std::vector<std::string> DiskFlushes::kept, DiskFlushes::entries;
+std::string DiskFlushes::watched_;
+bool (*const DiskFlushes::platformToDisk_)(std::FILE*) = NewFile::toDisk;
+bool (*const DiskFlushes::platformEntryToDisk_)(std::FILE*, const std::string&) = NewFile::entryToDisk;
+
+}  // namespace
+
+// A power cut takes back nothing that a session showed finished: at the start screen and as each
+// trial starts, the last flush to the disk found the file holding all that it holds now, and
+// its entry in its folder went to the disk as it was made.
+TEST(ResultFile, EachRowIsOnTheDiskBeforeTheNextTrialStarts) {
+    class LookingAtTheDisk : public Watched {
+    public:
+        std::vector<std::string> notOnTheDisk;  // the moments the file held more than its last flush
+        void waitForStart() override { look("at the start screen"); }
+        void trial() override {
+            look("as trial " + std::to_string(currentTrial) + " starts");
+            ThreeByTwo::trial();
+        }
+        void look(const std::string& moment) {
+            if (DiskFlushes::kept.empty() || DiskFlushes::kept.back() != contentsOf(resultFile)) {
+                notOnTheDisk.push_back(moment);
+            }
+        }
+    };
+    {
+        DiskFlushes flushes("watched.dat");
+        LookingAtTheDisk experiment;
+        experiment.run();
+        EXPECT_EQ(experiment.notOnTheDisk, std::vector<std::string>{});
+        EXPECT_EQ(DiskFlushes::entries, std::vector<std::string>{"watched.dat"});
+        ASSERT_FALSE(DiskFlushes::kept.empty());
+        EXPECT_EQ(DiskFlushes::kept.back(), resultFileOf(experiment, 12)) << "the last row";
+    }
+    std::filesystem::remove("watched.dat");
 }
 
 // A lab's code that makes its results safe at a break, after trial 2 of 6: the session goes on
