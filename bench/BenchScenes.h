@@ -4,6 +4,7 @@
 // that the two draw the same pixels. Nothing here depends on the framework or on OpenGL.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,15 +17,34 @@ const int canvasHeight = 768;
 const int warmUpFrames = 20;
 const int measuredFrames = 300;
 
-enum Kind { OVALS, LINES, TEXTS, PICTURE, GABOR, MIX, KIND_COUNT };
-const char* const kindNames[KIND_COUNT] = {"ovals", "lines", "texts", "picture", "gabor", "mix"};
+enum Kind { OVALS, LINES, TEXTS, PICTURE, GABOR, DOTS, SQUARES, MIX, KIND_COUNT };
+const char* const kindNames[KIND_COUNT] = {"ovals", "lines", "texts", "picture", "gabor", "dots", "squares", "mix"};
 
-// The kind named, or KIND_COUNT when the name is none of them.
-inline Kind kindNamed(const char* name) {
+// What one run draws, as STIMORA_BENCH_KIND names it: a kind, and for the kinds of many small
+// figures their number after a dash, as in "dots-2000".
+struct Run {
+    Kind kind = KIND_COUNT;  // KIND_COUNT when the name is none of them
+    int count = 0;
+    std::string name;
+};
+inline Run runNamed(const char* name) {
+    Run run;
+    if (!name) return run;
+    run.name = name;
+    const std::string kind = run.name.substr(0, run.name.find('-'));
     for (int k = 0; k < KIND_COUNT; ++k) {
-        if (name && std::strcmp(name, kindNames[k]) == 0) return static_cast<Kind>(k);
+        if (kind == kindNames[k]) run.kind = static_cast<Kind>(k);
     }
-    return KIND_COUNT;
+    const bool counted = run.kind == DOTS || run.kind == SQUARES;
+    if (counted != (kind != run.name)) {
+        run.kind = KIND_COUNT;
+    } else if (counted) {
+        char* end = nullptr;
+        const long count = std::strtol(run.name.c_str() + kind.size() + 1, &end, 10);
+        if (*end != '\0' || count < 1 || count > 1000000) run.kind = KIND_COUNT;
+        run.count = static_cast<int>(count);
+    }
+    return run;
 }
 
 // A colour as the canvas's 8-bit setter hands it to OpenGL; c / 255.0 is exact to that rounding.
@@ -130,6 +150,37 @@ inline std::vector<Text> texts() {
     }
     return all;
 }
+
+// Dots of 4 x 4 pixels in white, drawn as filled ovals (dots) or as squares (squares), each
+// moving by its own step of up to 3 pixels across and down at every frame, and coming in again
+// at the other side of the canvas when it leaves.
+const int dotSide = 4;
+class Dots {
+public:
+    explicit Dots(int count) {
+        Sequence random(4);
+        for (int i = 0; i < count; ++i) {
+            Dot d;
+            d.left = random.below(canvasWidth - dotSide);
+            d.top = random.below(canvasHeight - dotSide);
+            d.dx = random.below(7) - 3;
+            d.dy = random.below(7) - 3;
+            dots_.push_back(d);
+        }
+    }
+    int count() const { return static_cast<int>(dots_.size()); }
+    // The top-left pixel of dot i at the frame.
+    int left(int i, int frame) const { return wrap(dots_[i].left + dots_[i].dx * frame, canvasWidth - dotSide); }
+    int top(int i, int frame) const { return wrap(dots_[i].top + dots_[i].dy * frame, canvasHeight - dotSide); }
+
+private:
+    struct Dot {
+        int left, top, dx, dy;
+    };
+    std::vector<Dot> dots_;
+
+    static int wrap(int v, int range) { return ((v % range) + range) % range; }
+};
 
 // A 512 x 512 RGB picture whose pixels all change at every frame, drawn with its top-left corner
 // at (pictureLeft, pictureTop). Rows bottom-up, as the framework's images and OpenGL keep them.

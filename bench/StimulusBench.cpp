@@ -101,6 +101,28 @@ void drawPicture(Canvas& canvas, int frame) {
     canvas.image(*picture, Bench::pictureLeft, Bench::pictureTop);
 }
 
+// Each dot its own oval, drawn at once, as a program draws one figure after another.
+std::unique_ptr<Bench::Dots> dotScene;
+const Color dotColour(1.0, 1.0, 1.0, 1.0);
+void drawDots(Canvas& canvas, int frame) {
+    Rectangle bounds;
+    for (int i = 0; i < dotScene->count(); ++i) {
+        const int left = dotScene->left(i, frame), top = dotScene->top(i, frame);
+        bounds.set(left, top, left + Bench::dotSide - 1, top + Bench::dotSide - 1);
+        canvas.oval(bounds, dotColour);
+    }
+}
+
+// All the squares of a frame in one array call.
+std::vector<Rectangle> squareScene;
+void drawSquares(Canvas& canvas, int frame) {
+    for (int i = 0; i < dotScene->count(); ++i) {
+        const int left = dotScene->left(i, frame), top = dotScene->top(i, frame);
+        squareScene[i].set(left, top, left + Bench::dotSide - 1, top + Bench::dotSide - 1);
+    }
+    canvas.rect(static_cast<unsigned>(squareScene.size()), squareScene.data(), dotColour);
+}
+
 #ifdef STIMORA_BENCH_GABOR
 std::unique_ptr<QuickGabor> gabor;
 void drawGabor(Canvas& canvas, int frame) {
@@ -109,8 +131,8 @@ void drawGabor(Canvas& canvas, int frame) {
 }
 #endif
 
-void setUp(Bench::Kind kind) {
-    switch (kind) {
+void setUp(const Bench::Run& run) {
+    switch (run.kind) {
         case Bench::OVALS: ovalScene = Bench::ovals(); break;
         case Bench::LINES:
             for (const Bench::Segment& s : Bench::lines()) {
@@ -128,6 +150,11 @@ void setUp(Bench::Kind kind) {
         case Bench::PICTURE:
             picture.reset(new Image(Bench::pictureSide, Bench::pictureSide, Image::RGB, Image::BYTE));
             break;
+        case Bench::DOTS:
+        case Bench::SQUARES:
+            dotScene.reset(new Bench::Dots(run.count));
+            squareScene.resize(run.count);
+            break;
         case Bench::GABOR:
 #ifdef STIMORA_BENCH_GABOR
             gabor.reset(new QuickGabor(Bench::gaborWavelength, Bench::gaborSigma, Bench::gaborContrast,
@@ -144,6 +171,8 @@ void (*drawingOf(Bench::Kind kind))(Canvas&, int) {
         case Bench::LINES: return drawLines;
         case Bench::TEXTS: return drawTexts;
         case Bench::PICTURE: return drawPicture;
+        case Bench::DOTS: return drawDots;
+        case Bench::SQUARES: return drawSquares;
 #ifdef STIMORA_BENCH_GABOR
         case Bench::GABOR: return drawGabor;
 #endif
@@ -154,7 +183,8 @@ void (*drawingOf(Bench::Kind kind))(Canvas&, int) {
 }  // namespace
 
 void stimora_main() {
-    const Bench::Kind kind = Bench::kindNamed(std::getenv("STIMORA_BENCH_KIND"));
+    const Bench::Run run = Bench::runNamed(std::getenv("STIMORA_BENCH_KIND"));
+    const Bench::Kind kind = run.kind;
     if (kind == Bench::KIND_COUNT) {
         std::fprintf(stderr, "bench: STIMORA_BENCH_KIND names no kind\n");
         std::exit(2);
@@ -177,12 +207,12 @@ void stimora_main() {
                 std::fprintf(stderr, "bench: this build has no %s\n", Bench::kindNames[kind]);
                 std::exit(3);
             }
-            setUp(kind);
+            setUp(run);
             frames(drawFrame, canvas);
         }
     } catch (const Enough&) {
     }
-    watch.record().print(Bench::kindNames[kind]);
+    watch.record().print(run.name.c_str());
     textScene.clear();
     picture.reset();
 #ifdef STIMORA_BENCH_GABOR

@@ -28,21 +28,39 @@ public:
     Ovals() {
         std::vector<float> unit[4];
         for (int i = 0; i < 4; ++i) unit[i] = Bench::unitOval(i);
-        // The canvas scales its unit oval by the width and by one row more than the height.
         for (const Bench::Oval& o : Bench::ovals()) {
-            const std::vector<float>& u = unit[Bench::ovalStep(o.width)];
-            const float w = static_cast<float>(o.width), h = static_cast<float>(o.height + 1);
-            const float x = static_cast<float>(o.left), y = static_cast<float>(o.top);
-            for (size_t k = 2; k + 2 < u.size(); k += 2) {
-                batch.vertex(x + w * u[0], y + h * u[1], o.colour);
-                batch.vertex(x + w * u[k], y + h * u[k + 1], o.colour);
-                batch.vertex(x + w * u[k + 2], y + h * u[k + 3], o.colour);
-            }
+            batch.oval(unit[Bench::ovalStep(o.width)], o.left, o.top, o.width, o.height, o.colour);
         }
     }
     void draw(int) override { batch.draw(); }
 
 private:
+    Batch batch;
+};
+
+// The moving dots of a frame in one array: ovals as the canvas tessellates one 4 pixels wide, or
+// squares.
+class Dots : public Scene {
+public:
+    Dots(int count, bool round) : dots(count), round(round), unit(Bench::unitOval(Bench::ovalStep(Bench::dotSide))) {}
+    void draw(int frame) override {
+        const Bench::Rgb white{255, 255, 255};
+        batch.clear();
+        for (int i = 0; i < dots.count(); ++i) {
+            const float x = static_cast<float>(dots.left(i, frame)), y = static_cast<float>(dots.top(i, frame));
+            if (round) {
+                batch.oval(unit, x, y, Bench::dotSide, Bench::dotSide, white);
+            } else {
+                batch.rect(x, y, x + Bench::dotSide, y + Bench::dotSide, white);
+            }
+        }
+        batch.draw();
+    }
+
+private:
+    Bench::Dots dots;
+    bool round;
+    std::vector<float> unit;
     Batch batch;
 };
 
@@ -242,6 +260,17 @@ void Batch::rect(double x1, double y1, double x2, double y2, const Bench::Rgb& c
     vertex(l, b, c, alpha);
 }
 
+// The canvas scales its unit oval by the width and by one row more than the height.
+void Batch::oval(const std::vector<float>& unit, float left, float top, float width, float height,
+                 const Bench::Rgb& c) {
+    const float h = height + 1;
+    for (size_t k = 2; k + 2 < unit.size(); k += 2) {
+        vertex(left + width * unit[0], top + h * unit[1], c);
+        vertex(left + width * unit[k], top + h * unit[k + 1], c);
+        vertex(left + width * unit[k + 2], top + h * unit[k + 3], c);
+    }
+}
+
 void Batch::picture(float left, float top, float right, float bottom) {
     const Bench::Rgb white{255, 255, 255};
     mode = GL_QUADS;
@@ -299,13 +328,15 @@ void setUp() {
     glClearColor(0, 0, 0, 1);
 }
 
-std::unique_ptr<Scene> sceneOf(Bench::Kind kind) {
-    switch (kind) {
+std::unique_ptr<Scene> sceneOf(const Bench::Run& run) {
+    switch (run.kind) {
         case Bench::OVALS: return std::unique_ptr<Scene>(new Ovals);
         case Bench::LINES: return std::unique_ptr<Scene>(new Lines);
         case Bench::TEXTS: return textScene();
         case Bench::PICTURE: return std::unique_ptr<Scene>(new Picture);
         case Bench::GABOR: return std::unique_ptr<Scene>(new Gabor);
+        case Bench::DOTS: return std::unique_ptr<Scene>(new Dots(run.count, true));
+        case Bench::SQUARES: return std::unique_ptr<Scene>(new Dots(run.count, false));
         case Bench::MIX: return std::unique_ptr<Scene>(new Mix);
         default: return nullptr;
     }

@@ -24,6 +24,9 @@ struct Batch {
     void vertex(float x, float y, float u, float v, const Bench::Rgb& c, unsigned char alpha = 255);
     // A rectangle as glRectd draws it: (x1, y1), (x2, y1), (x2, y2), (x1, y2), in two triangles.
     void rect(double x1, double y1, double x2, double y2, const Bench::Rgb& c, unsigned char alpha = 255);
+    // The filled oval in a rectangle of width x height pixels from (left, top), as the canvas
+    // draws it from its unit oval (Bench::unitOval), in triangles.
+    void oval(const std::vector<float>& unit, float left, float top, float width, float height, const Bench::Rgb& c);
     // The whole texture upright in white as one quad, as the framework draws a cached image whose
     // texture it fills: the buffer's first row (the image's bottom row) at the bottom.
     void picture(float left, float top, float right, float bottom);
@@ -42,7 +45,7 @@ public:
 // The canvas's projection and the state the floor draws in; after the context is made.
 void setUp();
 // The scene of every kind but the texts, whose glyphs each platform makes its own way.
-std::unique_ptr<Scene> sceneOf(Bench::Kind kind);
+std::unique_ptr<Scene> sceneOf(const Bench::Run& run);
 // The platform's texts: the outlines of the framework's Windows fonts, or the Mac build's coverage.
 std::unique_ptr<Scene> textScene();
 

@@ -35,8 +35,8 @@ void askForVerticalSync() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    const Bench::Kind kind = Bench::kindNamed(std::getenv("STIMORA_BENCH_KIND"));
-    if (kind == Bench::KIND_COUNT) {
+    const Bench::Run run = Bench::runNamed(std::getenv("STIMORA_BENCH_KIND"));
+    if (run.kind == Bench::KIND_COUNT) {
         std::fprintf(stderr, "floor: no kind named in STIMORA_BENCH_KIND\n");
         return 2;
     }
@@ -64,8 +64,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     takeMessages();
 
     Floor::setUp();
-    std::unique_ptr<Floor::Scene> scene = Floor::sceneOf(kind);
-    Floor::run(*scene, Bench::kindNames[kind], nowMilliseconds, [&] {
+    std::unique_ptr<Floor::Scene> scene = Floor::sceneOf(run);
+    Floor::run(*scene, run.name.c_str(), nowMilliseconds, [&] {
         SwapBuffers(dc);
         takeMessages();
     });

@@ -35,9 +35,9 @@ void askForVerticalSync(Display* display, GLXDrawable window) {
 }  // namespace
 
 int main() {
-    const Bench::Kind kind = Bench::kindNamed(std::getenv("STIMORA_BENCH_KIND"));
+    const Bench::Run run = Bench::runNamed(std::getenv("STIMORA_BENCH_KIND"));
     Display* display = XOpenDisplay(nullptr);
-    if (kind == Bench::KIND_COUNT || !display) {
+    if (run.kind == Bench::KIND_COUNT || !display) {
         std::fprintf(stderr, "floor: no kind named in STIMORA_BENCH_KIND, or no X screen\n");
         return 2;
     }
@@ -61,8 +61,8 @@ int main() {
     askForVerticalSync(display, window);
 
     Floor::setUp();
-    std::unique_ptr<Floor::Scene> scene = Floor::sceneOf(kind);
-    Floor::run(*scene, Bench::kindNames[kind], nowMilliseconds, [&] { glXSwapBuffers(display, window); });
+    std::unique_ptr<Floor::Scene> scene = Floor::sceneOf(run);
+    Floor::run(*scene, run.name.c_str(), nowMilliseconds, [&] { glXSwapBuffers(display, window); });
 
     glXMakeCurrent(display, None, nullptr);
     glXDestroyContext(display, context);

@@ -1,16 +1,19 @@
-// The canvas's basic figures in immediate-mode OpenGL, the ovals from vertex arrays. With the
-// canvas's projection a vertex at integer (x, y) falls inside pixel (x, y); filled rectangles
-// cover their right and bottom edges, outlines run through the centres of their border pixels.
+// The canvas's basic figures in immediate-mode OpenGL, the ovals and the array operations from
+// vertex arrays. With the canvas's projection a vertex at integer (x, y) falls inside pixel
+// (x, y); filled rectangles cover their right and bottom edges, outlines run through the centres
+// of their border pixels.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/graphic/Canvas.h"
+#include "core/graphic/ClientArrays.h"
 #include "core/graphic/Ellipse.h"
 #include "core/graphic/Line.h"
 #include "core/graphic/OpenGL.h"
 #include "core/graphic/Polygon.h"
 #include "core/graphic/Stroke.h"
+#include "core/graphic/VertexBatch.h"
 #include "core/math/Math.h"
 #include "core/math/Pi.h"
 
@@ -33,13 +36,6 @@ void vertex(double x, double y) { glVertex2d(x, y); }
 // its state and, at the pop, the checking of all of it again before the next drawing.
 const GLbitfield strokeAttributes = GL_CURRENT_BIT | GL_LINE_BIT;
 const GLbitfield fillAttributes = GL_CURRENT_BIT;
-
-void outlineVertices(const Rectangle& r) {
-    vertex(r.getLeft(), r.getTop());
-    vertex(r.getRight(), r.getTop());
-    vertex(r.getRight(), r.getBottom());
-    vertex(r.getLeft(), r.getBottom());
-}
 
 // Within this reach of the origin the corners are drawn as they are. A rasterizer keeps window
 // coordinates in a few fixed-point bits: Mesa loses one triangle of a rectangle reaching 3e9
@@ -70,23 +66,31 @@ bool canvasInFigureCoordinates(int width, int height, double box[4]) {
     return true;
 }
 
-// A filled rectangle covers its right and bottom edges. One with an edge that is no number
-// covers nothing.
-void filledRectangle(const Rectangle& r, int width, int height) {
+// The corners (left, top, right, bottom) that fill a rectangle: it covers its right and bottom
+// edges. False for one with an edge that is no number, which covers nothing.
+bool filledCorners(const Rectangle& r, int width, int height, double corners[4]) {
     double left = r.getLeft(), top = r.getTop(), right = r.getRight() + 1, bottom = r.getBottom() + 1;
+    corners[0] = left, corners[1] = top, corners[2] = right, corners[3] = bottom;
     if (std::fabs(left) <= cornerReach && std::fabs(top) <= cornerReach && std::fabs(right) <= cornerReach &&
         std::fabs(bottom) <= cornerReach) {
-        glRectd(left, top, right, bottom);
-        return;
+        return true;
     }
-    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom)) return;
+    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom)) return false;
     double view[4];
-    if (!canvasInFigureCoordinates(width, height, view)) return;
-    left = std::clamp(left, view[0], view[2]);
-    right = std::clamp(right, view[0], view[2]);
-    top = std::clamp(top, view[1], view[3]);
-    bottom = std::clamp(bottom, view[1], view[3]);
-    glRectd(left, top, right, bottom);
+    if (!canvasInFigureCoordinates(width, height, view)) return false;
+    corners[0] = std::clamp(left, view[0], view[2]);
+    corners[2] = std::clamp(right, view[0], view[2]);
+    corners[1] = std::clamp(top, view[1], view[3]);
+    corners[3] = std::clamp(bottom, view[1], view[3]);
+    return true;
+}
+
+// What the array operations gather before their one draw; main thread only, as all drawing.
+VertexBatch batch;
+
+void addFilled(const Rectangle& r, int width, int height) {
+    double c[4];
+    if (filledCorners(r, width, height, c)) batch.quad(c[0], c[1], c[2], c[3]);
 }
 
 // The unit ovals, from coarse to fine: circles of diameter 1 inscribed in the unit square, n =
@@ -121,16 +125,8 @@ void drawUnitOval(int step, GLenum mode) {
     glGetFloatv(GL_CURRENT_COLOR, colour);
     GLfloat colours[4 * mostOvalVertices];
     for (GLsizei i = 0; i < count; ++i) std::copy(colour, colour + 4, colours + 4 * i);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    for (GLenum unused : {GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY}) {
-        glDisableClientState(unused);
-    }
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, vertices.data());
-    glColorPointer(4, GL_FLOAT, 0, colours);
+    ClientArrays arrays(vertices.data(), GL_FLOAT, colours);
     glDrawArrays(mode, 0, count);
-    glPopClientAttrib();
 }
 
 }  // namespace
@@ -161,32 +157,34 @@ Canvas& Canvas::pix(const Point& point, const Color& color) {
     return *this;
 }
 
+// The arrays of points, and of rectangles below, are drawn before the call returns, as each
+// figure alone would be, but in one draw of one vertex array each.
 void Canvas::pix(int count, const double* x, const double* y, const Color* colors) {
     useContext();
-    glBegin(GL_POINTS);
+    batch.begin(colorSetter);
     for (int i = 0; i < count; ++i) {
-        colorSetter(colors[i]);
-        vertex(x[i], y[i]);
+        batch.colour(colors[i]);
+        batch.vertex(x[i], y[i]);
     }
-    glEnd();
+    batch.draw(GL_POINTS);
 }
 
 void Canvas::pix(int count, const double* x, const double* y, const Color& color) {
     useContext();
-    colorSetter(color);
-    glBegin(GL_POINTS);
-    for (int i = 0; i < count; ++i) vertex(x[i], y[i]);
-    glEnd();
+    batch.begin(colorSetter);
+    batch.colour(color);
+    for (int i = 0; i < count; ++i) batch.vertex(x[i], y[i]);
+    batch.draw(GL_POINTS);
 }
 
 void Canvas::pix(int count, const Point* points, const Color* colors) {
     useContext();
-    glBegin(GL_POINTS);
+    batch.begin(colorSetter);
     for (int i = 0; i < count; ++i) {
-        colorSetter(colors[i]);
-        vertex(points[i].x, points[i].y);
+        batch.colour(colors[i]);
+        batch.vertex(points[i].x, points[i].y);
     }
-    glEnd();
+    batch.draw(GL_POINTS);
 }
 
 Canvas& Canvas::line(const Line& line, const Color& color) {
@@ -228,7 +226,8 @@ void Canvas::line(const Point& from, const Point& to, const Stroke& stroke) {
 Canvas& Canvas::rect(const Rectangle& rectangle, const Color& color) {
     useContext();
     if (colorSetter) colorSetter(color);
-    filledRectangle(rectangle, width, height);
+    double c[4];
+    if (filledCorners(rectangle, width, height, c)) glRectd(c[0], c[1], c[2], c[3]);
     return *this;
 }
 
@@ -236,8 +235,10 @@ Canvas& Canvas::rect(const Rectangle& rectangle, const Stroke& stroke) { return 
 
 Canvas& Canvas::rect(unsigned count, const Rectangle* rects, const Color& color) {
     useContext();
-    if (colorSetter) colorSetter(color);
-    for (unsigned i = 0; i < count; ++i) filledRectangle(rects[i], width, height);
+    batch.begin(colorSetter);
+    batch.colour(color);
+    for (unsigned i = 0; i < count; ++i) addFilled(rects[i], width, height);
+    batch.draw(GL_QUADS);
     return *this;
 }
 
@@ -246,19 +247,32 @@ Canvas& Canvas::rect(unsigned count, const Rectangle* rects, const Color* colors
 }
 
 Canvas& Canvas::rect(unsigned from, unsigned to, const Rectangle* rects, const Color* colors) {
-    for (unsigned i = from; i < to; ++i) rect(rects[i], colors[i]);
+    useContext();
+    batch.begin(colorSetter);
+    for (unsigned i = from; i < to; ++i) {
+        batch.colour(colors[i]);
+        addFilled(rects[i], width, height);
+    }
+    batch.draw(GL_QUADS);
     return *this;
 }
 
+// One line loop per rectangle, as each alone draws it, so that its stipple runs on round its
+// four sides and starts again at the next.
 Canvas& Canvas::rect(int count, const Rectangle* rects, const Stroke& stroke) {
     useContext();
     glPushAttrib(strokeAttributes);
     setStrokeState(stroke);
+    batch.begin(colorSetter);
+    batch.colour(stroke.color);
     for (int i = 0; i < count; ++i) {
-        glBegin(GL_LINE_LOOP);
-        outlineVertices(rects[i]);
-        glEnd();
+        const Rectangle& r = rects[i];
+        batch.vertex(r.getLeft(), r.getTop());
+        batch.vertex(r.getRight(), r.getTop());
+        batch.vertex(r.getRight(), r.getBottom());
+        batch.vertex(r.getLeft(), r.getBottom());
     }
+    batch.draw(GL_LINE_LOOP, 4);
     glPopAttrib();
     return *this;
 }

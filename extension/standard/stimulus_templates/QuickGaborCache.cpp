@@ -3,7 +3,9 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "core/graphic/Canvas.h"
 #include "core/graphic/Color.h"
 #include "core/graphic/Image.h"
 #include "core/graphic/OpenGL.h"
@@ -87,18 +89,26 @@ void QuickGabor::CacheEntry::release() {
 }
 
 // The stripes go under the envelope, rotated about the disc's centre; the last two built are
-// left out, since for an odd size the very last lies outside the disc.
+// left out, since for an odd size the very last lies outside the disc. On a canvas they go to it
+// as one array of rectangles, each in its grey, which it draws in one go.
 void QuickGabor::CacheEntry::draw(int x, int y, const Length& wavelength, const Angle& orientation,
                                   const Angle& phase, double contrast, Drawable& target) {
     const int r = discRadius(size);
-    Color grey;
+    const unsigned first = 1, end = size > 4 ? static_cast<unsigned>(size - 3) : first;
+    // Kept from draw to draw, so that a frame allocates nothing; main thread only.
+    static std::vector<Color> greys;
+    if (greys.size() < end) greys.resize(end);
+    for (unsigned i = first; i < end; ++i) {
+        greys[i].set(0.5 + 0.5 * contrast * std::sin(phase.inRadians() + 2.0 * PI * i / wavelength.inPixels()));
+    }
     glPushMatrix();
     // In doubles: a corner near int's end would overflow an int.
     glTranslated(static_cast<double>(x) + r, static_cast<double>(y) + r, 0.0);
     glRotated(orientation.inDegrees(), 0.0, 0.0, 1.0);
-    for (int i = 1; i <= size - 4; ++i) {
-        grey.set(0.5 + 0.5 * contrast * std::sin(phase.inRadians() + 2.0 * PI * i / wavelength.inPixels()));
-        stripes[i].draw(grey, target);
+    if (Canvas* canvas = dynamic_cast<Canvas*>(&target)) {
+        canvas->rect(first, end, stripes, greys.data());
+    } else {
+        for (unsigned i = first; i < end; ++i) stripes[i].draw(greys[i], target);
     }
     glPopMatrix();
     envelope->draw(x, y, target);

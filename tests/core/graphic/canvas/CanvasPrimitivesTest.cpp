@@ -220,6 +220,111 @@ TEST_F(CanvasPrimitives, StrokesAndOvalsLeaveTheStateAsTheyFoundIt) {
     }
 }
 
+// Each array operation draws in one go what its figures draw one by one, pixel for pixel and in
+// their order (half-transparent colours show which one lies on top), leaves the colour current
+// that the last of them leaves, and the program's own arrays and pushed colour alone: with the colours
+// rounded to bytes or handed on as they are, and under a rotation, where a far corner is cut to
+// the canvas through the matrix.
+TEST_F(CanvasPrimitives, ArrayOperationsDrawWhatTheirFiguresDrawOneByOne) {
+    Rectangle rects[7];
+    rects[0].set(10, 10, 49, 29);
+    rects[1].set(30.4, 20.6, 80.2, 60.5);
+    rects[2].set(-3e9, 100, 3e9, 104);
+    rects[3].set(300, -5e9, 304, 300);
+    rects[4].set(std::nan(""), 0, 20, 20);
+    rects[5].set(200, 200, 200, 200);
+    rects[6].set(40.5, 15.25, 60.75, 140.5);
+    const unsigned count = 7;
+    const Color colors[count] = {Color(1, 0, 0, 0.55, true), Color(0, 1, 0, 0.6, true), Color(0, 0, 1, 1, true),
+                                 Color(0.31, 0.71, 0.2, 0.8, true), Color(1, 1, 0, 1, true),
+                                 Color(0.2, 0.4, 0.6, 1, true), Color(0.9, 0.1, 0.5, 0.3, true)};
+    // Points in opaque colours: llvmpipe rounds a blended point's colour one way or the other
+    // from run to run, however it is drawn. No colour lies half-way between two bytes, where the
+    // same holds of a colour handed on as it is.
+    const Color opaque[count] = {Color(1, 0, 0, 1, true), Color(0, 1, 0, 1, true), Color(0, 0, 1, 1, true),
+                                 Color(0.31, 0.71, 0.2, 1, true), Color(1, 1, 0, 1, true),
+                                 Color(0.2, 0.4, 0.6, 1, true), Color(0.91, 0.11, 0.52, 1, true)};
+    const double xs[count] = {5, 6.5, 600, 601.7, 2.2, 1023, 0};
+    const double ys[count] = {6, 6.4, 700, 700, 500.9, 767, 0};
+    Point points[count];
+    for (unsigned i = 0; i < count; ++i) points[i] = Point(xs[i], ys[i], 0);
+    const Stroke dashed(Color(0.5, 1, 0.25, 0.75, true), 2.0, 0x0F0F);
+    const Color& one = colors[3];
+    struct Case {
+        const char* name;
+        std::function<void()> oneByOne, array;
+    } cases[] = {
+        {"filled, one colour", [&] { for (const Rectangle& r : rects) canvas().rect(r, one); },
+         [&] { canvas().rect(count, rects, one); }},
+        {"filled, a colour each", [&] { for (unsigned i = 0; i < count; ++i) canvas().rect(rects[i], colors[i]); },
+         [&] { canvas().rect(count, rects, colors); }},
+        {"filled, a range", [&] { for (unsigned i = 2; i < 6; ++i) canvas().rect(rects[i], colors[i]); },
+         [&] {
+             canvas().rect(2u, 6u, rects, colors);
+             canvas().rect(6u, 2u, rects, colors);  // nothing when from is not below to
+         }},
+        {"outlined, one stroke", [&] { for (const Rectangle& r : rects) canvas().rect(r, dashed); },
+         [&] { canvas().rect(static_cast<int>(count), rects, dashed); }},
+        {"points, a colour each", [&] { for (unsigned i = 0; i < count; ++i) canvas().pix(xs[i], ys[i], opaque[i]); },
+         [&] { canvas().pix(count, xs, ys, opaque); }},
+        {"points, one colour", [&] { for (unsigned i = 0; i < count; ++i) canvas().pix(xs[i], ys[i], opaque[3]); },
+         [&] { canvas().pix(count, xs, ys, opaque[3]); }},
+        {"points given as points", [&] { for (unsigned i = 0; i < count; ++i) canvas().pix(points[i], opaque[i]); },
+         [&] { canvas().pix(count, points, opaque); }},
+    };
+    const Canvas::COLOR_SETTER setters[] = {DirectGetColor::setColor4ub, DirectGetColor::setColor4Through};
+    const Canvas::COLOR_SETTER canvasSetter = canvas().colorSetter;
+    GLfloat texels[8] = {};
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, texels);
+    for (const Canvas::COLOR_SETTER setter : setters) {
+        canvas().colorSetter = setter;
+        for (const bool rotated : {false, true}) {
+            for (const Case& c : cases) {
+                const std::string name = std::string(c.name) + (rotated ? ", rotated" : "") +
+                                         (setter == DirectGetColor::setColor4ub ? ", in bytes" : ", as given");
+                GLfloat colourAfter[2][4];
+                std::vector<Rgba> pictures[2];
+                for (int way = 0; way < 2; ++way) {
+                    canvas().clear(Color::black, Canvas::BACK);
+                    glPushMatrix();
+                    if (rotated) {
+                        glTranslated(512, 384, 0);
+                        glRotated(30, 0, 0, 1);
+                        glTranslated(-300, -200, 0);
+                    }
+                    (way == 0 ? c.oneByOne : c.array)();
+                    glPopMatrix();
+                    glGetFloatv(GL_CURRENT_COLOR, colourAfter[way]);
+                    const Pixels pixels = backBuffer();
+                    for (int y = 0; y < pixels.height(); ++y)
+                        for (int x = 0; x < pixels.width(); ++x) pictures[way].push_back(pixels.at(x, y));
+                }
+                EXPECT_GT(backBuffer().countNot(black), 0) << name;
+                EXPECT_EQ(backBuffer().firstDifference(pictures[0]), "") << name;
+                for (int i = 0; i < 4; ++i) EXPECT_EQ(colourAfter[1][i], colourAfter[0][i]) << name;
+                // and gives the colour back with the attributes that a caller pushed around it
+                const GLfloat before[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+                GLfloat popped[4];
+                glColor4fv(before);
+                glPushAttrib(GL_CURRENT_BIT);
+                c.array();
+                glPopAttrib();
+                glGetFloatv(GL_CURRENT_COLOR, popped);
+                for (int i = 0; i < 4; ++i) EXPECT_EQ(popped[i], before[i]) << name << ", popped";
+                GLvoid* pointer = nullptr;
+                glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &pointer);
+                EXPECT_TRUE(glIsEnabled(GL_TEXTURE_COORD_ARRAY)) << name;
+                EXPECT_EQ(pointer, static_cast<GLvoid*>(texels)) << name;
+                EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY)) << name;
+                EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY)) << name;
+            }
+        }
+    }
+    canvas().colorSetter = canvasSetter;
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
 TEST_F(CanvasPrimitives, OutlinedOvalsAndEllipseFigures) {
     Ellipse circle(41, -1, Point(300, 300, 0));  // a circle of diameter 41
     canvas().ellipse(circle, Stroke(whiteColor, 1.0, 0xFFFF));
