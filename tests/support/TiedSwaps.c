@@ -12,10 +12,11 @@
 //                                   afresh for each context that asks for its swap interval, so
 //                                   that every canvas a program opens meets it at the same place),
 //   STIMORA_TIED_SWAPS_STALL_MS     for so long, as a busy machine holds a program up
-//   STIMORA_TIED_SWAPS_LOG          a file that takes, for each swap that waited for a refresh,
-//                                   how long after the refresh the program's next glFinish
-//                                   returned (ms): how late the program could see the swap,
-//                                   which a busy machine makes later than any display would
+//   STIMORA_TIED_SWAPS_LOG          a file that takes a line for each swap: for one that waited
+//                                   for a refresh, how long after the refresh the program's next
+//                                   glFinish returned (ms), how late the program could see the
+//                                   swap, which a busy machine makes later than any display would;
+//                                   "-" for one that a queue with room let through at once
 //
 // Wine looks the GLX functions up in the GL library it opens, past any preloaded one: dlsym
 // answers those lookups with the functions here too.
@@ -49,6 +50,7 @@ static long swapsSinceInterval;  // since it last asked for a swap interval
 static double waiting;      // pictures swapped but not yet shown
 static double lastRefresh;  // the refresh up to which they were counted
 static double awaitedRefresh = -1;  // when the refresh the last swap waited for came (ms)
+static int swapUnseen;              // a swap whose glFinish has not yet returned
 static FILE* lateness;
 
 static double nowMs(void) {
@@ -115,17 +117,24 @@ static void waitForTheRefresh(void) {
 
 void glXSwapBuffers(void* display, unsigned long drawable) {
     realSwap = (SwapBuffers)real((void*)realSwap, "glXSwapBuffers");
-    if (swapInterval > 0) waitForTheRefresh();
+    if (swapInterval > 0) {
+        waitForTheRefresh();
+        swapUnseen = 1;
+    }
     realSwap(display, drawable);
 }
 
 void glFinish(void) {
     realFinish = (Finish)real((void*)realFinish, "glFinish");
     realFinish();
-    if (awaitedRefresh >= 0 && lateness) {
-        fprintf(lateness, "%.3f\n", nowMs() - awaitedRefresh);
+    if (swapUnseen && lateness) {
+        if (awaitedRefresh >= 0)
+            fprintf(lateness, "%.3f\n", nowMs() - awaitedRefresh);
+        else
+            fputs("-\n", lateness);
         fflush(lateness);
     }
+    swapUnseen = 0;
     awaitedRefresh = -1;
 }
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +28,8 @@ bool screenTiesSwaps() { return std::getenv("STIMORA_TIED_SWAPS_HZ") != nullptr;
 bool showsBanner(const Canvas& canvas) { return !canvas.billboardList.empty(); }
 
 // The file in which TiedSwaps notes how late the program saw each swap that waited for a
-// refresh: a Windows program under Wine reaches the machine's own files through drive Z.
+// refresh, and each that did not wait: a Windows program under Wine reaches the machine's own
+// files through drive Z.
 std::string latenessLog() {
     const char* log = std::getenv("STIMORA_TIED_SWAPS_LOG");
     std::string name = log ? log : "";
@@ -36,12 +39,14 @@ std::string latenessLog() {
     return name;
 }
 
-// The latenesses of the swaps timed as the canvas opened: the first two are the two flips that
-// clear its buffers, after which the next glFinish comes only with the rest of its set-up.
+// The latenesses of the swaps timed as the canvas opened, NaN for a swap that did not wait: the
+// first two are the two flips that clear its buffers, after which the next glFinish comes only
+// with the rest of its set-up.
 std::vector<double> latenessesSeen() {
     std::vector<double> seen;
     if (std::FILE* log = std::fopen(latenessLog().c_str(), "r")) {
-        for (double ms; std::fscanf(log, "%lf", &ms) == 1;) seen.push_back(ms);
+        for (char word[32]; std::fscanf(log, "%31s", word) == 1;)
+            seen.push_back(std::strcmp(word, "-") == 0 ? std::nan("") : std::atof(word));
         std::fclose(log);
     }
     seen.erase(seen.begin(), seen.begin() + std::min<std::size_t>(2, seen.size()));
@@ -58,9 +63,8 @@ void forgetLatenesses() {
 // program back longer hides the refreshes, and the canvas then says, with its banner, that it
 // sees none: a false alarm, never a false claim. So on a tied screen canvases are opened until
 // one claims vertical sync; one that claims none although it saw its swaps on time is a fault.
-// Behind a queue, a program that cannot swap as fast as the display refreshes (one processor
-// shared with the X server) never fills the queue and sees none of its swaps wait: no timing can
-// tell that display from an untied one.
+// Behind a queue, a program held up so long or so often that a third of its swaps found room in
+// the queue and did not wait (one processor shared with the X server) shows no refresh either.
 void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const char* kind) {
     if (!screenTiesSwaps()) {
         std::unique_ptr<Canvas> canvas(open());
@@ -69,10 +73,9 @@ void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const cha
         return;
     }
     const double refresh = 1000.0 / std::atof(std::getenv("STIMORA_TIED_SWAPS_HZ"));
-    const char* queue = std::getenv("STIMORA_TIED_SWAPS_QUEUE");
-    const bool queued = queue && std::atoi(queue) > 0;
     double lastOnTime = 0;
     std::size_t lastWaited = 0;
+    std::size_t lastSwaps = 0;
     for (int attempt = 1; attempt <= 5; ++attempt) {
         forgetLatenesses();
         std::unique_ptr<Canvas> canvas(open());
@@ -82,22 +85,25 @@ void expectClaimAsTheScreenHasIt(const std::function<Canvas*()>& open, const cha
         }
         EXPECT_TRUE(showsBanner(*canvas)) << kind << " claims none";
         const std::vector<double> seen = latenessesSeen();
-        lastWaited = seen.size();
-        if (seen.empty() && queued) {
-            lastOnTime = 0;
-            continue;
-        }
         ASSERT_FALSE(seen.empty()) << "TiedSwaps noted no swap in " << latenessLog();
-        const double earliest = *std::min_element(seen.begin(), seen.end());
+        std::vector<double> waited;
+        for (double ms : seen)
+            if (!std::isnan(ms)) waited.push_back(ms);
+        lastWaited = waited.size();
+        lastSwaps = seen.size();
+        lastOnTime = 0;
+        if (3 * waited.size() < 2 * seen.size()) continue;
+        const double earliest = *std::min_element(waited.begin(), waited.end());
         int onTime = 0;
-        for (double ms : seen) onTime += ms <= earliest + refresh / 16 ? 1 : 0;
-        lastOnTime = static_cast<double>(onTime) / seen.size();
-        ASSERT_LT(lastOnTime, 0.9) << kind << " claimed no vertical sync, though it saw " << onTime << " of "
-                                   << seen.size() << " swaps within a sixteenth of a refresh of the earliest";
+        for (double ms : waited) onTime += ms <= earliest + refresh / 16 ? 1 : 0;
+        lastOnTime = static_cast<double>(onTime) / waited.size();
+        ASSERT_LT(lastOnTime, 0.9) << kind << " claimed no vertical sync, though " << waited.size() << " of its "
+                                   << seen.size() << " swaps waited and it saw " << onTime
+                                   << " of those within a sixteenth of a refresh of the earliest";
     }
-    GTEST_SKIP() << "the machine was too busy for a tied display to show: " << kind << " saw "
-                 << static_cast<int>(lastOnTime * 100) << "% of the " << lastWaited
-                 << " swaps that waited within a sixteenth of a refresh of the earliest";
+    GTEST_SKIP() << "the machine was too busy for a tied display to show: " << kind << " saw " << lastWaited
+                 << " of its " << lastSwaps << " swaps wait, and " << static_cast<int>(lastOnTime * 100)
+                 << "% of those within a sixteenth of a refresh of the earliest";
 }
 
 }  // namespace
