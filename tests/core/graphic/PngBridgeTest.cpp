@@ -279,9 +279,11 @@ TEST_F(PngBridge, AWriteProtectedFileIsNotReplaced) {
 }
 
 // A name that reaches one of the system's devices would take the picture and keep none: it is
-// refused, and no file is made. On other systems these are names of files.
+// refused, and no file is made. On other systems these are names of files. The superscript
+// digits are bytes of code page 1252, the Windows build's ANSI code page under Wine here.
 TEST_F(PngBridge, ANameThatReachesADeviceIsRefused) {
-    for (const char* name : {"nul.png", "AUX.png", "Com1.png", "folder/lpt2.png", "con.tar.png"}) {
+    for (const char* name : {"nul.png", "AUX.png", "Com1.png", "folder/lpt2.png", "con.tar.png", "COM0.png",
+                             "lpt0.png", "com\xB9.png", "folder/LPT\xB2.png", "Com\xB3.tar.png"}) {
 #ifdef _WIN32
         EXPECT_EQ(thrownText([&] { counting(2, 2, Image::GRAY).save(name); }), notOpened) << name;
         EXPECT_EQ(entriesHere(), 0) << name;
