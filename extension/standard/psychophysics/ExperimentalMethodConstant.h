@@ -26,7 +26,6 @@ public:
 
     void initialize() override;
     void execute() override;
-    // saveResults, then closes the result file, then finalize.
     void terminate() override;
     // Puts every trial's line written so far on the disk and leaves the file open for the trials
     // to come, so that a lab's code may call it at any moment, at a break "to be safe": only the

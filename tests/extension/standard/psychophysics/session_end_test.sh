@@ -2,9 +2,11 @@
 # A session of the method of constant stimuli keeps every trial it finished, however it ends: the
 # result file holds its four first lines and then, line for line, what each finished trial showed,
 # when the session runs to its end, when trial 4 throws the framework's error, crashes or aborts,
-# and (on Windows) when Alt+F4 is pressed while trial 5 waits for its answer. Each end has its
-# status: 0 at the end, 1 for an error that reached the entry (after its box or alert) and for a
-# closed window, the fault's own for a crash and abort's for an abort.
+# and (on Windows) when Alt+F4 is pressed while trial 5 waits for its answer; and when the
+# session is killed from outside while trial 3 waits, with nothing of the program run on the way,
+# as a power cut or Task Manager's "End task" ends it. Each end has its status: 0 at the end, 1
+# for an error that reached the entry (after its box or alert) and for a closed window, the
+# fault's own for a crash and abort's for an abort, the killer's for a kill.
 set -u
 probe="$1"
 source "$(dirname "$0")/../../../support/script_test.sh"
@@ -19,12 +21,14 @@ if [ "$STIMORA_PLATFORM" == win32 ]; then
   results="$work/run"  # the folder the program starts in
   crash_status=5   # an access violation's code, 0xC0000005, as Wine ends with it
   abort_status=3
+  killed_status=0  # taskkill /F has TerminateProcess end the program with 0
 else
   run=("$probe")
   name="LabSession"
   results="$HOME/Documents/Stimora"  # the Mac start-up enters the documents folder
   crash_status=1   # the sanitizers end a program that faults so
   abort_status=134 # SIGABRT's, as the shell reports it
+  killed_status=137 # SIGKILL's
 fi
 head_lines="$name
 probe
@@ -61,10 +65,20 @@ answer() {
   return 1
 }
 
+# kill_from_outside PID: the probe ended at once from outside: SIGKILL natively, TerminateProcess
+# under Wine (taskkill /F, as Task Manager's "End task").
+kill_from_outside() {
+  if [ "$STIMORA_PLATFORM" == win32 ]; then
+    wine taskkill /F /IM "$(basename "$probe")" >>"$work/err" 2>&1
+  else
+    kill -KILL "$1"
+  fi
+}
+
 # session NAME ENDING ANSWERS KEY STATUS: the probe started with the ending, the space bar pressed once
 # it waits, ANSWERS trials answered (right and left in turn), then KEY pressed on its window once
-# the next trial waits. Then the file is compared with what the trials showed, and the status with
-# the one given.
+# the next trial waits, or the probe killed there for KEY kill. Then the file is compared with
+# what the trials showed, and the status with the one given.
 session() {
   local what="$1" ending="$2" answers="$3" key="$4" expected_status="$5" trial status box
   rm -rf "$results"
@@ -86,7 +100,7 @@ session() {
   done
   if [ -n "$key" ]; then
     shown 30 -xF "waiting $((answers + 1))" || fail "$what: trial $((answers + 1)) never waited"
-    answer_until_gone $pid "$window" "$key" 60
+    if [ "$key" == kill ]; then kill_from_outside $pid; else answer_until_gone $pid "$window" "$key" 60; fi
   fi
   # An error's box is answered; the Mac's alert goes to standard error.
   if [ "$ending" == throw ] && [ "$STIMORA_PLATFORM" == win32 ]; then
@@ -114,5 +128,7 @@ session "an abort in trial 4" abort 3 "" $abort_status
 if [ "$STIMORA_PLATFORM" == win32 ]; then
   session "Alt+F4 while trial 5 waits" "" 4 alt+F4 1
 fi
+session "killed from outside while trial 3 waits" "" 2 kill $killed_status
+expect_eq "killed from outside: the rows of the two finished trials" 2 "$(printed | grep -c '^[0-9]*	')"
 
 finish
