@@ -18,8 +18,9 @@ namespace Stimora {
 // A stall empties a queue, and a tied display's swaps wait again only once it is full. Swaps
 // called after the delays fill it slowly, or not at all where a swap costs half a refresh or
 // more: so after each interval of another length a few swaps are called back to back, and not
-// counted, until one comes whole refreshes after the last (the queue is full again). An untied
-// display's counted intervals are timed as before, each after its delay.
+// counted, until one comes whole refreshes after the last (the queue is full again). The
+// intervals that count are each still timed after its delay, so that an untied display's land
+// near whole refreshes no more often.
 class SwapTie {
 public:
     // The refresh period, in milliseconds, of the display the swaps are shown on.
