@@ -13,9 +13,10 @@ namespace Stimora {
 // owner or group that the saver may not give, access rights that a file made anew would not keep
 // as given, a folder that takes no new file from the saver, another program that holds it open),
 // the file itself is written, once the whole of its new bytes is made and where the disk has room
-// for them; saves that write one file so take turns, and never write into it at once. A new name
-// is made as it is; whatever else the name reaches (a device, a pipe) is written into directly
-// and never removed.
+// for them, and gets its old bytes back when the new ones cannot all be written (a file whose
+// bytes the saver may not read is not written so); saves that write one file so take turns, and
+// never write into it at once. A new name is made as it is; whatever else the name reaches (a
+// device, a pipe) is written into directly and never removed.
 //
 // Every name goes to the system as the C library's file functions take it, so that what is
 // looked up is the file the save opens. A name that reaches one of the system's devices is not
@@ -39,8 +40,8 @@ public:
         HELD,         // another save went on writing it in place for longer than a moment: none did
     };
     // Writes the file's whole new bytes. Written in place, they are refused before the first byte
-    // when the disk has no room for them, and never go into the file while another save writes it
-    // in place.
+    // when the disk has no room for them, leave the old bytes in the file when they fail part-way,
+    // and never go into the file while another save writes it in place.
     WRITING write(const std::string& bytes);
     // The file written takes the place of the one it replaces; false when it could not. A file
     // written that is all there is left of the file, the old one gone, stays under its own name.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/ApplicationInterfaces/InPlaceFile.h"
 #include "core/ApplicationInterfaces/SavedFile.h"
 
 namespace Stimora {
@@ -26,23 +27,52 @@ bool hasAccessControlList(const std::string& file) {
 // A file system that keeps no extended attributes has none to lose.
 bool hasExtendedAttributes(const std::string& file) { return listxattr(file.c_str(), nullptr, 0, XATTR_NOFOLLOW) > 0; }
 
-// Whether the file may grow to the size: within the limit the process has on a file's size, and
-// by no more than the disk has free for the saver. The room the file takes already counts, not its
-// length, which a file with holes is longer than. Where the system cannot tell, it may.
-bool hasRoomFor(int file, off_t size) {
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        static_cast<unsigned long long>(size) > limit.rlim_cur) {
-        return false;
+// A file written in place, opened for reading and writing. A call that a signal breaks off is
+// made again.
+class OpenedInPlace : public InPlaceFile {
+public:
+    explicit OpenedInPlace(int file) : file_(file) {}
+
+protected:
+    long long length() override {
+        struct stat now;
+        return fstat(file_, &now) == 0 ? now.st_size : -1;
     }
-    struct stat now;
-    struct statvfs disk;
-    if (fstat(file, &now) != 0 || fstatvfs(file, &disk) != 0) return true;
-    // st_blocks counts units of 512 bytes, whatever the disk's own blocks.
-    const unsigned long long taken = static_cast<unsigned long long>(now.st_blocks) * 512;
-    const unsigned long long needed = static_cast<unsigned long long>(size);
-    return needed <= taken || needed - taken <= static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
-}
+    std::string::size_type readAt(char* bytes, std::string::size_type count, unsigned long long offset) override {
+        ssize_t got;
+        do {
+            got = pread(file_, bytes, count, static_cast<off_t>(offset));
+        } while (got < 0 && errno == EINTR);
+        return got > 0 ? static_cast<std::string::size_type>(got) : 0;
+    }
+    std::string::size_type writeAt(const char* bytes, std::string::size_type count,
+                                   unsigned long long offset) override {
+        ssize_t put;
+        do {
+            put = pwrite(file_, bytes, count, static_cast<off_t>(offset));
+        } while (put < 0 && errno == EINTR);
+        return put > 0 ? static_cast<std::string::size_type>(put) : 0;
+    }
+    bool setLength(unsigned long long length) override { return ftruncate(file_, static_cast<off_t>(length)) == 0; }
+    // Within the limit the process has on a file's size too. Where the system cannot tell, there is
+    // room.
+    bool hasRoomFor(std::string::size_type length) override {
+        const unsigned long long needed = length;
+        struct rlimit limit;
+        if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && needed > limit.rlim_cur) {
+            return false;
+        }
+        struct stat now;
+        struct statvfs disk;
+        if (fstat(file_, &now) != 0 || fstatvfs(file_, &disk) != 0) return true;
+        // st_blocks counts units of 512 bytes, whatever the disk's own blocks.
+        const unsigned long long taken = static_cast<unsigned long long>(now.st_blocks) * 512;
+        return needed <= taken || needed - taken <= static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+    }
+
+private:
+    int file_;
+};
 
 }  // namespace
 
@@ -73,19 +103,11 @@ SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::
     return std::rename(replacement.c_str(), replaced.c_str()) == 0 ? REPLACED : NOT_REPLACED;
 }
 
+// A file whose bytes the saver may not read is not written: they could not be put back.
 SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
-    const int opened = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC);
     if (opened < 0) return NOT_WRITTEN;
-    const off_t size = static_cast<off_t>(bytes.size());
-    bool written = hasRoomFor(opened, size);
-    for (off_t at = 0; written && at < size;) {
-        const ssize_t put = pwrite(opened, bytes.data() + at, bytes.size() - at, at);
-        if (put > 0)
-            at += put;
-        else
-            written = put < 0 && errno == EINTR;
-    }
-    written = written && ftruncate(opened, size) == 0;
+    const bool written = OpenedInPlace(opened).writeKeepingOldBytes(bytes);
     return close(opened) == 0 && written ? WRITTEN : NOT_WRITTEN;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ApplicationInterfaces/InPlaceFile.h"
 #include "core/ApplicationInterfaces/SavedFile.h"
 #include "platform/win32/FileReplacing.h"
 
@@ -92,95 +93,49 @@ DWORD partOf(std::string::size_type length) {
     return static_cast<DWORD>(std::min<std::string::size_type>(length, 1u << 30));
 }
 
-// Writes as many of the bytes as the system takes at one time at the offset; how many it took, 0
-// when it failed.
-DWORD writeAt(HANDLE file, const char* bytes, std::string::size_type length, unsigned long long offset) {
-    OVERLAPPED at = atOffset(offset);
-    DWORD put = 0;
-    return WriteFile(file, bytes, partOf(length), &put, &at) ? put : 0;
-}
+// A file written in place, opened for reading and writing.
+class OpenedInPlace : public InPlaceFile {
+public:
+    explicit OpenedInPlace(HANDLE file) : file_(file) {}
 
-// Reads as many of the bytes as the system gives at one time at the offset; how many it gave, 0
-// when it failed or the file ends there.
-DWORD readAt(HANDLE file, char* bytes, std::string::size_type length, unsigned long long offset) {
-    OVERLAPPED at = atOffset(offset);
-    DWORD got = 0;
-    return ReadFile(file, bytes, partOf(length), &got, &at) ? got : 0;
-}
+protected:
+    long long length() override {
+        LARGE_INTEGER length;
+        return GetFileSizeEx(file_, &length) ? length.QuadPart : -1;
+    }
+    std::string::size_type readAt(char* bytes, std::string::size_type count, unsigned long long offset) override {
+        OVERLAPPED at = atOffset(offset);
+        DWORD got = 0;
+        return ReadFile(file_, bytes, partOf(count), &got, &at) ? got : 0;
+    }
+    std::string::size_type writeAt(const char* bytes, std::string::size_type count,
+                                   unsigned long long offset) override {
+        OVERLAPPED at = atOffset(offset);
+        DWORD put = 0;
+        return WriteFile(file_, bytes, partOf(count), &put, &at) ? put : 0;
+    }
+    bool setLength(unsigned long long length) override {
+        FILE_END_OF_FILE_INFO end;
+        end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
+        return SetFileInformationByHandle(file_, FileEndOfFileInfo, &end, sizeof end) != 0;
+    }
+    // The disk is found from the file's own name, since the name the save was given ("x.png")
+    // says nothing of it; a name that cannot be told leaves the writing to find out.
+    bool hasRoomFor(std::string::size_type length) override {
+        FILE_STANDARD_INFO standard;
+        if (!GetFileInformationByHandleEx(file_, FileStandardInfo, &standard, sizeof standard)) return true;
+        const unsigned long long taken = static_cast<unsigned long long>(standard.AllocationSize.QuadPart);
+        if (length <= taken) return true;
+        const std::wstring own = ownWideName(file_);
+        const std::wstring folder = own.substr(0, own.find_last_of(L'\\') + 1);
+        ULARGE_INTEGER available;
+        return folder.empty() || !diskRoomForSaves(folder.c_str(), &available, nullptr, nullptr) ||
+               length - taken <= available.QuadPart;
+    }
 
-bool setLength(HANDLE file, unsigned long long length) {
-    FILE_END_OF_FILE_INFO end;
-    end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
-    return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
-}
-
-// What a file written in place held before: its length, and its bytes as far as the new ones go,
-// which are all that writing them puts anything over.
-struct OLD_BYTES {
-    unsigned long long length;
-    std::string bytes;
+private:
+    HANDLE file_;
 };
-
-bool keepOldBytes(HANDLE file, std::string::size_type newLength, OLD_BYTES& old) {
-    LARGE_INTEGER length;
-    if (!GetFileSizeEx(file, &length)) return false;
-    old.length = static_cast<unsigned long long>(length.QuadPart);
-    old.bytes.resize(static_cast<std::string::size_type>(std::min<unsigned long long>(old.length, newLength)));
-    for (std::string::size_type at = 0; at < old.bytes.size();) {
-        const DWORD got = readAt(file, &old.bytes[at], old.bytes.size() - at, at);
-        if (got == 0) return false;
-        at += got;
-    }
-    return true;
-}
-
-// Whether the disk the file is on has room for it to grow to the length, where the system can
-// tell: the room it takes already counts, not its length, which a file with holes is longer than.
-// The disk is found from the file's own name, since the name the save was given ("x.png") says
-// nothing of it; a name that cannot be told leaves the writing to find out.
-bool hasRoomFor(HANDLE file, std::string::size_type length) {
-    FILE_STANDARD_INFO standard;
-    if (!GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) return true;
-    const unsigned long long taken = static_cast<unsigned long long>(standard.AllocationSize.QuadPart);
-    if (length <= taken) return true;
-    const std::wstring own = ownWideName(file);
-    const std::wstring folder = own.substr(0, own.find_last_of(L'\\') + 1);
-    ULARGE_INTEGER available;
-    return folder.empty() || !diskRoomForSaves(folder.c_str(), &available, nullptr, nullptr) ||
-           length - taken <= available.QuadPart;
-}
-
-// The bytes written into the file from its start; how far they may have reached is left in
-// reached, to the end of a part that the system refused, which it may have written in part.
-bool writeFromTheStart(HANDLE file, const char* bytes, std::string::size_type length,
-                       std::string::size_type& reached) {
-    for (std::string::size_type at = 0; at < length;) {
-        reached = at + partOf(length - at);
-        const DWORD put = writeAt(file, bytes + at, length - at, at);
-        if (put == 0) return false;
-        at += put;
-    }
-    return true;
-}
-
-// The bytes written over the file's own, the file grown first to their length by their last byte
-// where it is shorter, so that a limit on a file's size without room for them refuses them while
-// the file is still as it was: its length is set by Wine's server, which no limit of the saver
-// binds. How far the bytes may have reached is left in reached.
-bool writeOver(HANDLE file, const std::string& bytes, unsigned long long oldLength, std::string::size_type& reached) {
-    reached = 0;
-    if (bytes.size() > oldLength && writeAt(file, &bytes.back(), 1, bytes.size() - 1) != 1) return false;
-    return writeFromTheStart(file, bytes.data(), bytes.size(), reached) && setLength(file, bytes.size());
-}
-
-// The file as it was, after new bytes reached as far as reached: cut back to its old length
-// first, which gives back the room they took beyond it, then its old bytes where they may have
-// gone, over bytes of the file that the disk holds already.
-bool putBack(HANDLE file, const OLD_BYTES& old, std::string::size_type reached) {
-    std::string::size_type again = 0;
-    return setLength(file, old.length) &&
-           writeFromTheStart(file, old.bytes.data(), std::min(reached, old.bytes.size()), again);
-}
 
 // The byte whose lock is a file's turn to be written in place: one that no file reaches, so that
 // the lock keeps no program from the file's bytes and only a save that asks for the turn waits.
@@ -271,11 +226,9 @@ SavedFile::REPLACING SavedFile::replace(const std::string& replaced, const std::
     return GetFileAttributesA(replaced.c_str()) != INVALID_FILE_ATTRIBUTES ? NOT_REPLACED : ONLY_COPY;
 }
 
-// Another save that writes the file in place is waited for, a moment. The file keeps its bytes
-// until the disk has room for the new ones, and gets them back when the new ones could not all be
-// written (a disk that another program fills meanwhile, or one whose room the system cannot tell):
-// a file whose bytes the saver may not read is not written. Other programs may go on reading and
-// writing it, as they may while any program writes a file.
+// Another save that writes the file in place is waited for, a moment. A file whose bytes the
+// saver may not read is not written: they could not be put back. Other programs may go on reading
+// and writing it, as they may while any program writes a file.
 SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::string& bytes) {
     HANDLE opened = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, anyShare, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -285,13 +238,7 @@ SavedFile::WRITING SavedFile::writeInPlace(const std::string& file, const std::s
         CloseHandle(opened);
         return error == ERROR_LOCK_VIOLATION ? HELD : NOT_WRITTEN;
     }
-    OLD_BYTES old;
-    bool written = keepOldBytes(opened, bytes.size(), old) && hasRoomFor(opened, bytes.size());
-    if (written) {
-        std::string::size_type reached = 0;
-        written = writeOver(opened, bytes, old.length, reached);
-        if (!written) putBack(opened, old, reached);
-    }
+    const bool written = OpenedInPlace(opened).writeKeepingOldBytes(bytes);
     giveUpWritingTurn(opened);
     return CloseHandle(opened) && written ? WRITTEN : NOT_WRITTEN;
 }

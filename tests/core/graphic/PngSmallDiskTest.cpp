@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,24 @@ TEST_F(PngSmallDisk, AFileWithHolesLongerThanThePictureHasNoRoomForItEither) {
     std::filesystem::create_hard_link("x.png", "copy.png");
     const std::string before = fileBytes("x.png");
     Image large = largerThanTheDisk();
+    EXPECT_EQ(thrownText([&] { large.save("x.png"); }), refused);
+    EXPECT_TRUE(sameBytes(fileBytes("x.png"), before));
+    EXPECT_EQ(filesHere(), (std::vector<std::string>{"copy.png", "x.png"}));
+}
+
+// The room the file takes lies past the end of the picture, where none of its bytes goes: the disk
+// seems to have room for the rest, and the save, written in place for the file's second name,
+// finds part-way that it has not. It puts the old bytes back.
+TEST_F(PngSmallDisk, ASaveInPlaceThatFindsNoRoomPartWayPutsTheOldBytesBack) {
+    {
+        std::ofstream file("x.png", std::ios::binary);
+        file.seekp(2 * diskSize() - diskSize() / 2);
+        file << std::string(diskSize() / 2, 'o');
+    }
+    std::filesystem::create_hard_link("x.png", "copy.png");
+    const std::string before = fileBytes("x.png");
+    const int side = static_cast<int>(std::sqrt(0.75 * diskSize()));
+    Image large = noise(side, side, Image::GRAY);
     EXPECT_EQ(thrownText([&] { large.save("x.png"); }), refused);
     EXPECT_TRUE(sameBytes(fileBytes("x.png"), before));
     EXPECT_EQ(filesHere(), (std::vector<std::string>{"copy.png", "x.png"}));
