@@ -38,11 +38,13 @@ private:
     Batch batch;
 };
 
-// The moving dots of a frame in one array: ovals as the canvas tessellates one 4 pixels wide, or
-// squares.
+// The moving dots of a frame in one array, in white: ovals as the canvas tessellates one 4 pixels
+// wide, or squares.
 class Dots : public Scene {
 public:
-    Dots(int count, bool round) : dots(count), round(round), unit(Bench::unitOval(Bench::ovalStep(Bench::dotSide))) {}
+    Dots(int count, bool round) : dots(count), round(round), unit(Bench::unitOval(Bench::ovalStep(Bench::dotSide))) {
+        batch.oneColour = true;
+    }
     void draw(int frame) override {
         const Bench::Rgb white{255, 255, 255};
         batch.clear();
@@ -302,9 +304,13 @@ void Batch::draw() const {
         glTexCoordPointer(2, GL_FLOAT, 0, uv.data());
     }
     glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, xy.data());
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, rgba.data());
+    if (oneColour) {
+        glColor4ubv(rgba.data());
+    } else {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, rgba.data());
+    }
     glDrawArrays(mode, 0, static_cast<GLsizei>(xy.size() / 2));
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

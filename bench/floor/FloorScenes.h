@@ -18,6 +18,9 @@ struct Batch {
     std::vector<GLfloat> uv;
     GLuint texture = 0;
     bool blend = false;
+    // All in the first vertex's colour, given once as the current colour, which llvmpipe fills
+    // faster than a colour with each vertex.
+    bool oneColour = false;
 
     void clear();
     void vertex(float x, float y, const Bench::Rgb& c, unsigned char alpha = 255);

@@ -10,9 +10,13 @@ ClientArrays::ClientArrays(const GLfloat* xy, GLenum colourType, const void* col
         glDisableClientState(unused);
     }
     glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, xy);
-    glColorPointer(4, colourType, 0, colours);
+    if (colours) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, colourType, 0, colours);
+    } else {
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
 }
 
 ClientArrays::~ClientArrays() { glPopClientAttrib(); }

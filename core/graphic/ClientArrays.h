@@ -3,9 +3,9 @@
 
 namespace Stimora {
 
-// Vertices of two floats and colours of four values each, the arrays OpenGL draws from for as
-// long as this lives; the arrays the canvas does not use are off meanwhile, and every array is as
-// the program had it afterwards.
+// Vertices of two floats and colours of four values each (none: the current colour), the arrays
+// OpenGL draws from for as long as this lives; the arrays the canvas does not use are off
+// meanwhile, and every array is as the program had it afterwards.
 class ClientArrays {
 public:
     ClientArrays(const GLfloat* xy, GLenum colourType, const void* colours);

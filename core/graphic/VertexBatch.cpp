@@ -6,7 +6,7 @@ namespace Stimora {
 
 void VertexBatch::begin(Canvas::COLOR_SETTER setter) {
     setter_ = setter;
-    coloured_ = false;
+    colours_ = 0;
     xy_.clear();
     bytes_.clear();
     floats_.clear();
@@ -15,7 +15,7 @@ void VertexBatch::begin(Canvas::COLOR_SETTER setter) {
 bool VertexBatch::inBytes() const { return setter_ == DirectGetColor::setColor4ub; }
 
 void VertexBatch::colour(const Color& color) {
-    coloured_ = true;
+    colours_ += 1;
     if (inBytes()) {
         const double components[4] = {color.r, color.g, color.b, color.a};
         for (int i = 0; i < 4; ++i) byteColour_[i] = DirectGetColor::round8bit(components[i]);
@@ -43,14 +43,15 @@ void VertexBatch::quad(double left, double top, double right, double bottom) {
     vertex(left, bottom);
 }
 
-// Each vertex carries its colour even where all share one: a colour given once beside the
-// vertices makes Mesa set the drawing up anew whenever it differs from the last draw's.
+// Vertices that share one colour are drawn in it as the current colour, which Mesa's llvmpipe
+// fills faster than the same colour given with each vertex.
 void VertexBatch::draw(GLenum mode, GLsizei every) {
     makeLastColourCurrent();
     const GLsizei count = static_cast<GLsizei>(xy_.size() / 2);
     if (count > 0) {
-        ClientArrays arrays(xy_.data(), inBytes() ? GL_UNSIGNED_BYTE : GL_FLOAT,
-                            inBytes() ? static_cast<const void*>(bytes_.data()) : floats_.data());
+        const void* colours = nullptr;
+        if (colours_ > 1) colours = inBytes() ? static_cast<const void*>(bytes_.data()) : floats_.data();
+        ClientArrays arrays(xy_.data(), inBytes() ? GL_UNSIGNED_BYTE : GL_FLOAT, colours);
         if (every <= 0) {
             glDrawArrays(mode, 0, count);
         } else {
@@ -63,7 +64,7 @@ void VertexBatch::draw(GLenum mode, GLsizei every) {
 // still has the attributes pushed, is what Mesa keeps when they are popped. The draw from a
 // colour array leaves the current colour as it is.
 void VertexBatch::makeLastColourCurrent() const {
-    if (!coloured_) return;
+    if (colours_ == 0) return;
     if (inBytes()) {
         glColor4ubv(byteColour_);
     } else {

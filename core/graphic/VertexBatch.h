@@ -28,7 +28,7 @@ public:
 
 private:
     Canvas::COLOR_SETTER setter_ = nullptr;
-    bool coloured_ = false;
+    int colours_ = 0;  // how many colours were given
     std::vector<GLfloat> xy_;
     // Bytes as glColor4ub takes them, when the setter rounds to bytes; otherwise the current
     // colour that the setter leaves, read back.
