@@ -59,6 +59,10 @@ CGError writeRamp(CGDirectDisplayID display, ValueAt valueAt) {
             channels[channel][i] = static_cast<unsigned short>(std::lround(value * 65535.0));
         }
     }
+    if (HeldDisplays::givesRampBack(x, display, ramp)) {
+        XRRFreeGamma(ramp);
+        return kCGErrorSuccess;
+    }
     HeldDisplays::holdRamp(x, display, crtc);
     X11ErrorTrap trap(x);
     XRRSetCrtcGamma(x, crtc, ramp);

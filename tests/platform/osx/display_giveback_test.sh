@@ -111,8 +111,9 @@ for end in killed ended; do
 done
 
 # A second output beside the canvas's, switched off by another program while the canvas draws:
-# on again once the canvas has ended, or has been killed.
-xrandr --addmode "$second" 1024x768
+# on again once the canvas has ended, or has been killed. Once shown, the dummy driver's output
+# stays connected, with the modes of its own.
+xrandr --addmode "$second" 1024x768 2>/dev/null
 for end in killed returned; do
   xrandr --output "$second" --mode 1024x768 --same-as "$first"
   start first paused "$work/first.go" || continue
@@ -125,6 +126,5 @@ for end in killed returned; do
   xrandr --output "$second" --off
   python3 "$display_state" reset
 done
-xrandr --delmode "$second" 1024x768
 
 finish
