@@ -9,6 +9,7 @@
 // anew, and does its work before any of the program's own code.
 #include <string>
 
+// What it gives back of each display, and what it leaves to other programs: DisplayGiveBack.h.
 namespace DisplayWatcher {
 
 // Starts a watcher for this process, in place of any before; false where none could start.

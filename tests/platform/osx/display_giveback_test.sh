@@ -121,7 +121,8 @@ for end in killed returned; do
   stop first "$end"
   deadline=$((SECONDS + 10))
   until xrandr | grep -q "^$second connected 1024x768+0+0" || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
-  expect_match "$end, second output: on again" "^$second connected 1024x768\+0\+0" "$(xrandr | grep "^$second ")"
+  expect_match "$end, second output: on again" "^$second connected 1024x768\+0\+0" \
+    "$(xrandr | grep "^$second "); $(cat "$work/first.err")"
   given_back "$end, second output"
   xrandr --output "$second" --off
   python3 "$display_state" reset
