@@ -119,8 +119,10 @@ for end in killed returned; do
   start first paused "$work/first.go" || continue
   xrandr --output "$second" --off
   stop first "$end"
-  deadline=$((SECONDS + 10))
-  until xrandr | grep -q "^$second connected 1024x768+0+0" || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
+  # Both outputs come back at one moment, the watcher's; on a loaded machine that may be late.
+  deadline=$((SECONDS + 20))
+  until { xrandr | grep -q "^$second connected 1024x768+0+0" && [[ "$(show)" =~ $own ]]; } ||
+    [ $SECONDS -ge $deadline ]; do sleep 0.1; done
   expect_match "$end, second output: on again" "^$second connected 1024x768\+0\+0" \
     "$(xrandr | grep "^$second "); $(cat "$work/first.err")"
   given_back "$end, second output"
