@@ -39,6 +39,24 @@ bool isCaptureWindow(Display* x, Window window) {
     return marked;
 }
 
+// A marked window that is not among the process's own, the ones the record has.
+bool capturedByAnother(Display* x, const DisplayRecord& record, const std::string& server) {
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    X11ErrorTrap trap(x);  // a window may go while it is looked at
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            const bool ours = std::any_of(record.captures.begin(), record.captures.end(), [&](const HeldCapture& held) {
+                return held.server == server && held.window == children[i];
+            });
+            found = !ours && isCaptureWindow(x, children[i]);
+        }
+        if (children) XFree(children);
+    }
+    return found;
+}
+
 void showOwnMode(Display* x, const HeldMode& held) {
     const ActiveDisplay& own = held.own;
     size_t current;
@@ -73,33 +91,22 @@ void markCapture(Display* x, Window window, CGDirectDisplayID display) {
                     reinterpret_cast<unsigned char*>(&value), 1);
 }
 
-bool capturedByAnother(Display* x, const DisplayRecord& record, const std::string& server) {
-    Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    bool found = false;
-    X11ErrorTrap trap(x);  // a window may go while it is looked at
-    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            const bool ours = std::any_of(record.captures.begin(), record.captures.end(), [&](const HeldCapture& held) {
-                return held.server == server && held.window == children[i];
-            });
-            found = !ours && isCaptureWindow(x, children[i]);
-        }
-        if (children) XFree(children);
-    }
-    return found;
+Holding holdingOf(Display* x, const DisplayRecord& record, const std::string& server) {
+    return Holding{record.capturing(server), capturedByAnother(x, record, server)};
 }
 
 bool giveModeBack(Display* x, HeldMode& held, const Holding& holding) {
     ActiveDisplay shown;
     const bool on = findActiveDisplay(x, held.own.id, shown);
     const bool showsSet = on && placementOf(shown) == held.set;
+    const bool showsOwn = on && placementOf(shown) == placementOf(held.own);
+    if (showsOwn && !showsSet) return false;  // given back already, by whoever changed it since
     if (holding.anotherCaptured || (!showsSet && !holding.captured)) {
         if (!showsSet) {
             report(nameOf(held.server, held.own.id) +
                    " is left as another program set it: it no longer shows the mode this program put on it");
         }
-        HandedOver::mode(x, held);
+        if (!(held.set == placementOf(held.own))) HandedOver::mode(x, held);
         return false;
     }
     held = HandedOver::beneath(x, held);
@@ -122,6 +129,21 @@ void giveScreenBack(Display* x, const ScreenSize& own) {
     }
 }
 
+// The earliest record has the screen from before any switch.
+void giveModesBack(Display* x, const DisplayRecord& record, const std::string& server) {
+    const Holding holding = holdingOf(x, record, server);
+    bool screenKnown = false;
+    ScreenSize screen{};
+    for (HeldMode held : record.modes) {
+        if (held.server != server) continue;
+        if (giveModeBack(x, held, holding) && !screenKnown) {
+            screen = held.screen;
+            screenKnown = true;
+        }
+    }
+    if (screenKnown) giveScreenBack(x, screen);
+}
+
 void giveRampBack(Display* x, const HeldRamp& held) {
     const std::string name = nameOf(held.server, held.display);
     ActiveDisplay shown;
@@ -130,7 +152,9 @@ void giveRampBack(Display* x, const HeldRamp& held) {
         report(name + " could not be given back its own gamma ramp: it shows on no CRTC with a ramp");
         return;
     }
-    if (!(rampOn(x, shown.crtc) == held.set)) {
+    const CrtcRamp now = rampOn(x, shown.crtc);
+    if (now == held.own) return;  // given back already, by whoever changed it since
+    if (!(now == held.set)) {
         report(name + " is left as another program set it: its gamma ramp is no longer the one this program loaded");
         HandedOver::ramp(x, held);
         return;

@@ -20,16 +20,16 @@ namespace DisplayGiveBack {
 // The ramp on the CRTC, empty where the server keeps none.
 CrtcRamp rampOn(Display* x, RRCrtc crtc);
 
-// Whether a window stands for a display that another process holds captured: one that is marked
-// as a capture window (markCapture) and is not among the process's own.
+// Marks the window as one that stands for a display the process has captured.
 void markCapture(Display* x, Window window, CGDirectDisplayID display);
-bool capturedByAnother(Display* x, const DisplayRecord& record, const std::string& server);
 
 // How the process holds the server's displays as it gives them back.
 struct Holding {
     bool captured;         // the process holds a capture on the server
-    bool anotherCaptured;  // another process has captured a display of the server
+    bool anotherCaptured;  // another process has a capture window on the server
 };
+
+Holding holdingOf(Display* x, const DisplayRecord& record, const std::string& server);
 
 // Gives the display back its own mode at its own place, or leaves it as the rule says; true where
 // it was given back, `held` then holding the display's own state as the programs that had it
@@ -37,6 +37,8 @@ struct Holding {
 bool giveModeBack(Display* x, HeldMode& held, const Holding& holding);
 // The screen as it was before the process's first switch, where every display fits in it.
 void giveScreenBack(Display* x, const ScreenSize& own);
+// Every display of the server that the record holds a mode of, and then the screen.
+void giveModesBack(Display* x, const DisplayRecord& record, const std::string& server);
 // The ramp onto the CRTC that shows the display now, fitted to its size, where it still shows
 // the ramp that the process loaded.
 void giveRampBack(Display* x, const HeldRamp& held);

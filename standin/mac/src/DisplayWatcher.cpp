@@ -65,19 +65,7 @@ void giveBack(const DisplayRecord& record, const Connections& connections) {
         const std::string& server = connection.first;
         Display* x = connection.second;
         if (!x || !stillThere(x)) continue;  // ended, displays and all
-        const DisplayGiveBack::Holding holding{record.capturing(server),
-                                               DisplayGiveBack::capturedByAnother(x, record, server)};
-        bool screenKnown = false;
-        ScreenSize ownScreen{};
-        for (HeldMode held : record.modes) {
-            if (held.server != server) continue;
-            // the earliest record has the screen before any switch
-            if (DisplayGiveBack::giveModeBack(x, held, holding) && !screenKnown) {
-                ownScreen = held.screen;
-                screenKnown = true;
-            }
-        }
-        if (screenKnown) DisplayGiveBack::giveScreenBack(x, ownScreen);
+        DisplayGiveBack::giveModesBack(x, record, server);
         for (const HeldRamp& held : record.ramps) {
             if (held.server == server) DisplayGiveBack::giveRampBack(x, held);
         }

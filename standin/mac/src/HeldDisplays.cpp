@@ -49,11 +49,6 @@ void change(const std::string& line) {
 
 using DisplayGiveBack::rampOn;
 
-DisplayGiveBack::Holding holdingOf(Display* x) {
-    return DisplayGiveBack::Holding{record.capturing(serverOf(x)),
-                                    DisplayGiveBack::capturedByAnother(x, record, serverOf(x))};
-}
-
 // Half a step of an 8-bit ramp: a ramp that close to the display's own shows the same picture.
 bool closeTo(const CrtcRamp& own, const XRRCrtcGamma* ramp) {
     const size_t size = static_cast<size_t>(ramp->size);
@@ -103,7 +98,7 @@ bool givesModeBack(Display* x, CGDirectDisplayID display, RRMode mode) {
     std::lock_guard<std::mutex> hold(recordLock);
     const HeldMode* held = record.mode(serverOf(x), display);
     if (!held || held->own.mode != mode || held->set == placementOf(held->own)) return false;
-    const DisplayGiveBack::Holding holding = holdingOf(x);
+    const DisplayGiveBack::Holding holding = DisplayGiveBack::holdingOf(x, record, serverOf(x));
     HeldMode given = *held;
     if (!DisplayGiveBack::giveModeBack(x, given, holding)) {
         change(DisplayRecord::givenBackMode(serverOf(x), display));
@@ -155,8 +150,7 @@ void holdCapture(Display* x, Window window) {
     }
 }
 
-// The server's displays come back as the capture found them once its last capture ends; the
-// earliest record has the screen from before any switch.
+// The server's displays come back as the capture found them once its last capture ends.
 void releaseCapture(Display* x, Window window) {
     std::lock_guard<std::mutex> hold(recordLock);
     const std::string server = serverOf(x);
@@ -168,19 +162,11 @@ void releaseCapture(Display* x, Window window) {
     size_t onServer = 0;
     for (const HeldCapture& held : record.captures) onServer += held.server == server;
     if (onServer == 1) {
-        const DisplayGiveBack::Holding holding = holdingOf(x);
-        bool screenKnown = false;
-        ScreenSize screen{};
+        DisplayGiveBack::giveModesBack(x, record, server);
         const std::vector<HeldMode> modes = record.modes;
-        for (HeldMode held : modes) {
-            if (held.server != server) continue;
-            if (DisplayGiveBack::giveModeBack(x, held, holding) && !screenKnown) {
-                screen = held.screen;
-                screenKnown = true;
-            }
-            change(DisplayRecord::givenBackMode(server, held.own.id));
+        for (const HeldMode& held : modes) {
+            if (held.server == server) change(DisplayRecord::givenBackMode(server, held.own.id));
         }
-        if (screenKnown) DisplayGiveBack::giveScreenBack(x, screen);
     }
     change(DisplayRecord::released(capture));
 }
