@@ -28,6 +28,7 @@ own="^1024x768 vidmode=0\.50[0-9] crtc=0\.50[0-9] screen=1024x768$"
 start() {
   local name="$1"
   shift
+  rm -f "$work/$name.go"
   "$probe" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   pids[$name]=$!
   local deadline=$((SECONDS + 60))
@@ -93,14 +94,16 @@ for end in killed returned; do
   fi
   [ -n "${pids[first]:-}" ] && stop first killed
   python3 "$display_state" reset
-  rm -f "$work"/*.go "$work"/*.err
+  rm -f "$work"/*.err
   expect_match "$end: the first program's ramp" "^0\.[6-9]" "$firsts"
 done
 
 # A canvas in the display's own mode, which it did not have to switch, switched to 800 x 600 by
-# another program: the canvas ends with its error, or is killed, and its display comes back.
-for end in killed ended; do
-  start first size 1024x768 "$([ $end == killed ] && echo forever || echo changed)" || continue
+# another program: the canvas ends with its error, or is killed, or the program returns with the
+# canvas never deleted, and its display comes back.
+declare -A canvas_end=([killed]=forever [ended]=changed [returned]="leak $work/first.go")
+for end in killed ended returned; do
+  start first size 1024x768 ${canvas_end[$end]} || continue
   expect_match "$end, switched outside: the display while drawing" "^1024x768 .*crtc=0\.7" "$(show)"
   xrandr --output "$first" --mode 800x600
   stop first "$end"
