@@ -64,9 +64,12 @@ CGError writeRamp(CGDirectDisplayID display, ValueAt valueAt) {
         return kCGErrorSuccess;
     }
     HeldDisplays::holdRamp(x, display, crtc);
-    X11ErrorTrap trap(x);
-    XRRSetCrtcGamma(x, crtc, ramp);
-    bool refused = trap.firstError() != 0;
+    bool refused;
+    {
+        X11ErrorTrap trap(x);
+        XRRSetCrtcGamma(x, crtc, ramp);
+        refused = trap.firstError() != 0;
+    }
     XRRFreeGamma(ramp);
     if (!refused) HeldDisplays::rampShown(x, display, crtc);
     return refused ? kCGErrorFailure : kCGErrorSuccess;

@@ -8,6 +8,7 @@
 
 #include "EvenSamples.h"
 #include "HandedOver.h"
+#include "ServerGrab.h"
 #include "X11ErrorTrap.h"
 
 namespace {
@@ -96,6 +97,8 @@ Holding holdingOf(Display* x, const DisplayRecord& record, const std::string& se
 }
 
 bool giveModeBack(Display* x, HeldMode& held, const Holding& holding) {
+    ServerGrab grab(x);
+    forgetConfiguration(x);  // read under the grab, as no one else can change it
     ActiveDisplay shown;
     const bool on = findActiveDisplay(x, held.own.id, shown);
     const bool showsSet = on && placementOf(shown) == held.set;
@@ -145,6 +148,7 @@ void giveModesBack(Display* x, const DisplayRecord& record, const std::string& s
 }
 
 void giveRampBack(Display* x, const HeldRamp& held) {
+    ServerGrab grab(x);
     const std::string name = nameOf(held.server, held.display);
     ActiveDisplay shown;
     const int size = findActiveDisplay(x, held.display, shown) ? XRRGetCrtcGammaSize(x, shown.crtc) : 0;

@@ -12,7 +12,8 @@
 // server in its turn: the displays are then that program's, and the process leaves them to it
 // and hands its record over, so that they come back as they were before both once both have
 // gone. Ramps are the calibration of whichever program loaded them last and are not held by a
-// capture.
+// capture. Each display is looked at and given back or left with the server grabbed, so that two
+// programs that end at once do not both find their own state under the other's.
 #include "DisplayRecord.h"
 
 namespace DisplayGiveBack {

@@ -6,15 +6,17 @@
 #include <sstream>
 #include <type_traits>
 
+#include "ServerGrab.h"
+
 namespace {
 
 // The records as lines of text in a property of the root window, read and written with the
 // server grabbed, so that two programs that give a display back at once do not lose each other's.
+// The grab is let go after the property is written.
 class Records {
 public:
     explicit Records(Display* x)
-        : x_(x), atom_(XInternAtom(x, "STIMORA_STANDIN_HANDED_OVER", False)) {
-        XGrabServer(x_);
+        : x_(x), atom_(XInternAtom(x, "STIMORA_STANDIN_HANDED_OVER", False)), grab_(x) {
         Atom type;
         int format;
         unsigned long count, after;
@@ -39,8 +41,6 @@ public:
             XChangeProperty(x_, DefaultRootWindow(x_), atom_, XA_STRING, 8, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
         }
-        XUngrabServer(x_);
-        XSync(x_, False);
     }
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;
@@ -51,6 +51,7 @@ public:
 private:
     Display* x_;
     Atom atom_;
+    ServerGrab grab_;
 };
 
 bool sameState(const HeldMode& handed, const HeldMode& held) {

@@ -44,7 +44,7 @@ start() {
 # stop NAME killed|returned|ended: the probe killed, or let go on to end by itself, and its
 # status: 137 for the kill, 0 otherwise.
 stop() {
-  if [ "$2" == killed ]; then kill -9 "${pids[$1]}"; else touch "$work/$1.go"; fi
+  if [ "$2" == killed ]; then kill -9 "${pids[$1]}" 2>/dev/null; else touch "$work/$1.go"; fi
   wait_exit "${pids[$1]}" 20
   local status=$?
   expect_eq "$1: exit status" "$([ "$2" == killed ] && echo 137 || echo 0)" "$status"
@@ -97,6 +97,15 @@ for end in killed returned; do
   rm -f "$work"/*.err
   expect_match "$end: the first program's ramp" "^0\.[6-9]" "$firsts"
 done
+
+# Both killed at one moment: their watchers give the display back together.
+if start first gamma 2.2 forever && start second gamma 0.5 forever; then
+  kill -9 "${pids[first]}" "${pids[second]}"
+  stop first killed
+  stop second killed
+  given_back "killed together"
+fi
+python3 "$display_state" reset
 
 # A canvas in the display's own mode, which it did not have to switch, switched to 800 x 600 by
 # another program: the canvas ends with its error, or is killed, or the program returns with the
