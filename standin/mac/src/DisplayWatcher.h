@@ -14,6 +14,7 @@
 
 #include "DisplayRecord.h"
 
+// What it gives back of each display, and what it leaves to other programs: DisplayGiveBack.h.
 namespace DisplayWatcher {
 
 // Starts a watcher for this process, in place of any before, and tells it the whole record;
