@@ -3,9 +3,9 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
+#include "DisplayReport.h"
 #include "EvenSamples.h"
 #include "HandedOver.h"
 #include "ServerGrab.h"
@@ -13,11 +13,8 @@
 
 namespace {
 
-void report(const std::string& text) { std::fprintf(stderr, "stand-in: %s\n", text.c_str()); }
-
-std::string nameOf(const std::string& server, CGDirectDisplayID display) {
-    return "display " + std::to_string(display) + " of the X server " + server;
-}
+using DisplayReport::nameOf;
+using DisplayReport::say;
 
 std::string describe(const ModeTiming& mode) {
     std::ostringstream text;
@@ -65,9 +62,9 @@ void showOwnMode(Display* x, const HeldMode& held) {
     auto mode = std::find_if(modes.begin(), modes.end(), [&](const ModeTiming& each) { return each.id == own.mode; });
     const std::string name = nameOf(held.server, own.id);
     if (mode == modes.end()) {
-        report(name + " could not be given back its own mode: the server no longer has it");
+        say(name + " could not be given back its own mode: the server no longer has it");
     } else if (!showMode(x, own, *mode)) {
-        report(name + " could not be given back its own mode, " + describe(*mode) + ": the server refused it");
+        say(name + " could not be given back its own mode, " + describe(*mode) + ": the server refused it");
     }
 }
 
@@ -106,7 +103,7 @@ bool giveModeBack(Display* x, HeldMode& held, const Holding& holding) {
     if (showsOwn && !showsSet) return false;  // given back already, by whoever changed it since
     if (holding.anotherCaptured || (!showsSet && !holding.captured)) {
         if (!showsSet) {
-            report(nameOf(held.server, held.own.id) +
+            say(nameOf(held.server, held.own.id) +
                    " is left as another program set it: it no longer shows the mode this program put on it");
         }
         if (!(held.set == placementOf(held.own))) HandedOver::mode(x, held);
@@ -127,7 +124,7 @@ void giveScreenBack(Display* x, const ScreenSize& own) {
     X11ErrorTrap trap(x);
     setScreenSize(x, own);
     if (trap.firstError() != 0) {
-        report("the X server " + std::string(DisplayString(x)) + " could not be given back its own size, " +
+        say("the X server " + std::string(DisplayString(x)) + " could not be given back its own size, " +
                std::to_string(own.width) + " x " + std::to_string(own.height));
     }
 }
@@ -153,13 +150,13 @@ void giveRampBack(Display* x, const HeldRamp& held) {
     ActiveDisplay shown;
     const int size = findActiveDisplay(x, held.display, shown) ? XRRGetCrtcGammaSize(x, shown.crtc) : 0;
     if (size <= 0 || held.own.red.empty()) {
-        report(name + " could not be given back its own gamma ramp: it shows on no CRTC with a ramp");
+        say(name + " could not be given back its own gamma ramp: it shows on no CRTC with a ramp");
         return;
     }
     const CrtcRamp now = rampOn(x, shown.crtc);
     if (now == held.own) return;  // given back already, by whoever changed it since
     if (!(now == held.set)) {
-        report(name + " is left as another program set it: its gamma ramp is no longer the one this program loaded");
+        say(name + " is left as another program set it: its gamma ramp is no longer the one this program loaded");
         HandedOver::ramp(x, held);
         return;
     }
@@ -177,7 +174,7 @@ void giveRampBack(Display* x, const HeldRamp& held) {
     }
     X11ErrorTrap trap(x);
     XRRSetCrtcGamma(x, shown.crtc, ramp);
-    if (trap.firstError() != 0) report(name + " could not be given back its own gamma ramp: the server refused it");
+    if (trap.firstError() != 0) say(name + " could not be given back its own gamma ramp: the server refused it");
     XRRFreeGamma(ramp);
 }
 

@@ -17,11 +17,11 @@
 #include <cstring>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "DisplayGiveBack.h"
+#include "DisplayReport.h"
 
 extern char** environ;
 
@@ -41,8 +41,6 @@ const char cannotReachTheServer = '-';
 
 // The program's last line to a watcher it gives up on.
 const char leaveLine[] = "leave";
-
-void report(const std::string& text) { std::fprintf(stderr, "stand-in: %s\n", text.c_str()); }
 
 std::string socketName(const struct stat& socket) {
     return std::to_string(socket.st_dev) + ":" + std::to_string(socket.st_ino);
@@ -191,10 +189,10 @@ void reportUnwatched(const std::string& reason, const std::vector<HeldDisplay>& 
     for (const HeldDisplay& held : displays) {
         if (!reported.insert({held.server, held.display}).second) continue;
         if (!names.empty()) names += " and ";
-        names += "display " + std::to_string(held.display) + " of the X server " + held.server;
+        names += DisplayReport::nameOf(held.server, held.display);
     }
     if (!names.empty()) {
-        report(reason + ": what this program changes on " + names +
+        DisplayReport::say(reason + ": what this program changes on " + names +
                " stays if the program ends without giving it back");
     }
 }
