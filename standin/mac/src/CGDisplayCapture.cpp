@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "DisplayCapture.h"
+#include "DisplayGiveBack.h"
+#include "HeldDisplays.h"
 #include "RandRDisplays.h"
 
 namespace {
@@ -36,7 +38,10 @@ void showCursorOver(const Capture& capture) {
     XFlush(capture.x);
 }
 
+// The displays come back as the capture found them before its window goes, so that no other
+// program takes them for its own in between.
 void destroy(const Capture& capture) {
+    HeldDisplays::releaseCapture(capture.x, capture.window);
     XDestroyWindow(capture.x, capture.window);
     XFreeCursor(capture.x, capture.blankCursor);
     XSync(capture.x, False);
@@ -91,6 +96,8 @@ CGError CGDisplayCapture(CGDirectDisplayID id) {
                                   CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
                                   &attributes);
     askToBypassCompositor(x, window);
+    DisplayGiveBack::markCapture(x, window, id);
+    HeldDisplays::holdCapture(x, window);
     Capture capture = {x, window, makeBlankCursor(x, window)};
     showCursorOver(capture);
     XMapRaised(x, window);

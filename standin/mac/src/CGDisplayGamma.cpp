@@ -59,10 +59,17 @@ CGError writeRamp(CGDirectDisplayID display, ValueAt valueAt) {
             channels[channel][i] = static_cast<unsigned short>(std::lround(value * 65535.0));
         }
     }
+    if (HeldDisplays::givesRampBack(x, display, ramp)) {
+        XRRFreeGamma(ramp);
+        return kCGErrorSuccess;
+    }
     HeldDisplays::holdRamp(x, display, crtc);
-    X11ErrorTrap trap(x);
-    XRRSetCrtcGamma(x, crtc, ramp);
-    bool refused = trap.firstError() != 0;
+    bool refused;
+    {
+        X11ErrorTrap trap(x);
+        XRRSetCrtcGamma(x, crtc, ramp);
+        refused = trap.firstError() != 0;
+    }
     XRRFreeGamma(ramp);
     if (!refused) HeldDisplays::rampShown(x, display, crtc);
     return refused ? kCGErrorFailure : kCGErrorSuccess;

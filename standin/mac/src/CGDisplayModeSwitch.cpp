@@ -4,7 +4,9 @@
 #include "HeldDisplays.h"
 
 // A display that the process switched, and that has been switched off since, is switched on again
-// at its own place: the process's mode is not the display's to lose.
+// at its own place: the process's mode is not the display's to lose. A switch to the mode that
+// the display showed before the process first switched it gives the display back
+// (HeldDisplays.h).
 extern "C" CGError CGDisplaySwitchToMode(CGDirectDisplayID id, CFDictionaryRef mode) {
     CGDirectDisplayID modeDisplay;
     ModeTiming timing;
@@ -14,6 +16,10 @@ extern "C" CGError CGDisplaySwitchToMode(CGDirectDisplayID id, CFDictionaryRef m
     ActiveDisplay display;
     const bool shown = findActiveDisplay(x, id, display);
     if (!shown && !HeldDisplays::ownPlacement(x, id, display)) return kCGErrorIllegalArgument;
+    if (HeldDisplays::givesModeBack(x, id, timing.id)) {
+        if (findActiveDisplay(x, id, display)) fitCaptureWindow(id, display.x, display.y, display.width, display.height);
+        return kCGErrorSuccess;
+    }
     if (shown && display.mode == timing.id) {
         HeldDisplays::modeShown(x, id);
         return kCGErrorSuccess;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "ServerGrab.h"
 #include "X11ErrorTrap.h"
 
 namespace {
@@ -78,7 +79,7 @@ void setScreenSize(Display* x, const ScreenSize& size) {
 bool showMode(Display* x, const ActiveDisplay& display, const ModeTiming& mode) {
     std::lock_guard<std::mutex> hold(screenSizeLock);
     X11ErrorTrap trap(x);
-    XGrabServer(x);
+    ServerGrab grab(x);
     forgetConfiguration(x);  // read under the grab, as no one else can change it
     bool switched = false;
     ScreenResources resources(x);
@@ -107,7 +108,6 @@ bool showMode(Display* x, const ActiveDisplay& display, const ModeTiming& mode) 
             screenWasGrown = false;
         }
     }
-    XUngrabServer(x);
     forgetConfiguration(x);
     return switched;
 }

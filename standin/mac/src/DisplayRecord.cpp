@@ -7,16 +7,23 @@ bool operator==(const CrtcRamp& a, const CrtcRamp& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
+bool operator==(const Placement& a, const Placement& b) {
+    return a.mode == b.mode && a.rotation == b.rotation && a.x == b.x && a.y == b.y;
+}
+
+Placement placementOf(const ActiveDisplay& display) {
+    return Placement{display.mode, display.rotation, display.x, display.y};
+}
+
 namespace {
 
-CGDirectDisplayID displayOf(const HeldMode& held) { return held.own.id; }
-CGDirectDisplayID displayOf(const HeldRamp& held) { return held.display; }
+bool sameDisplay(const HeldMode& a, const HeldMode& b) { return a.server == b.server && a.own.id == b.own.id; }
+bool sameDisplay(const HeldRamp& a, const HeldRamp& b) { return a.server == b.server && a.display == b.display; }
+bool sameDisplay(const HeldCapture& a, const HeldCapture& b) { return a.server == b.server && a.window == b.window; }
 
 template <typename Held>
 void put(std::vector<Held>& records, const Held& held) {
-    auto found = std::find_if(records.begin(), records.end(), [&](const Held& other) {
-        return other.server == held.server && displayOf(other) == displayOf(held);
-    });
+    auto found = std::find_if(records.begin(), records.end(), [&](const Held& other) { return sameDisplay(other, held); });
     if (found == records.end()) {
         records.push_back(held);
     } else {
@@ -25,19 +32,26 @@ void put(std::vector<Held>& records, const Held& held) {
 }
 
 template <typename Held>
-void drop(std::vector<Held>& records, const std::string& server, CGDirectDisplayID display) {
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&](const Held& held) { return held.server == server && displayOf(held) == display; }),
+void drop(std::vector<Held>& records, const Held& gone) {
+    records.erase(std::remove_if(records.begin(), records.end(), [&](const Held& held) { return sameDisplay(held, gone); }),
                   records.end());
 }
 
-void writeChannel(std::ostringstream& line, const std::vector<unsigned short>& channel) {
-    for (unsigned short entry : channel) line << ' ' << entry;
+void writeRamp(std::ostringstream& line, const CrtcRamp& ramp) {
+    line << ' ' << ramp.red.size();
+    for (const std::vector<unsigned short>* channel : {&ramp.red, &ramp.green, &ramp.blue}) {
+        for (unsigned short entry : *channel) line << ' ' << entry;
+    }
 }
 
-bool readChannel(std::istringstream& line, size_t size, std::vector<unsigned short>& channel) {
-    channel.resize(size);
-    for (unsigned short& entry : channel) line >> entry;
+bool readRamp(std::istringstream& line, CrtcRamp& ramp) {
+    size_t size = 0;
+    line >> size;
+    if (line.fail() || size > 65536) return false;
+    for (std::vector<unsigned short>* channel : {&ramp.red, &ramp.green, &ramp.blue}) {
+        channel->resize(size);
+        for (unsigned short& entry : *channel) line >> entry;
+    }
     return !line.fail();
 }
 
@@ -57,6 +71,10 @@ const HeldRamp* DisplayRecord::ramp(const std::string& server, CGDirectDisplayID
     return nullptr;
 }
 
+bool DisplayRecord::capturing(const std::string& server) const {
+    return std::any_of(captures.begin(), captures.end(), [&](const HeldCapture& held) { return held.server == server; });
+}
+
 std::string DisplayRecord::holding(const HeldMode& held) {
     const ActiveDisplay& own = held.own;
     std::ostringstream line;
@@ -65,16 +83,20 @@ std::string DisplayRecord::holding(const HeldMode& held) {
          << held.screen.height << ' ' << held.screen.widthMM << ' ' << held.screen.heightMM << ' '
          << own.outputs.size();
     for (RROutput output : own.outputs) line << ' ' << output;
+    line << ' ' << held.set.mode << ' ' << held.set.rotation << ' ' << held.set.x << ' ' << held.set.y;
     return line.str();
 }
 
 std::string DisplayRecord::holding(const HeldRamp& held) {
     std::ostringstream line;
-    line << "ramp " << held.server << ' ' << held.display << ' ' << held.own.red.size();
-    writeChannel(line, held.own.red);
-    writeChannel(line, held.own.green);
-    writeChannel(line, held.own.blue);
+    line << "ramp " << held.server << ' ' << held.display;
+    writeRamp(line, held.own);
+    writeRamp(line, held.set);
     return line.str();
+}
+
+std::string DisplayRecord::holding(const HeldCapture& held) {
+    return "capture " + held.server + ' ' + std::to_string(held.window);
 }
 
 std::string DisplayRecord::givenBackMode(const std::string& server, CGDirectDisplayID display) {
@@ -85,34 +107,41 @@ std::string DisplayRecord::givenBackRamp(const std::string& server, CGDirectDisp
     return "ramp-back " + server + ' ' + std::to_string(display);
 }
 
+std::string DisplayRecord::released(const HeldCapture& held) {
+    return "capture-back " + held.server + ' ' + std::to_string(held.window);
+}
+
 void DisplayRecord::apply(const std::string& text) {
     std::istringstream line(text);
     std::string kind, server;
-    CGDirectDisplayID display = 0;
+    unsigned long display = 0;  // a display's output, or a capture's window
     line >> kind >> server >> display;
     if (line.fail()) return;
     if (kind == "mode") {
-        HeldMode held{server, ActiveDisplay(), ScreenSize()};
+        HeldMode held{server, ActiveDisplay(), ScreenSize(), Placement()};
         ActiveDisplay& own = held.own;
-        own.id = display;
+        own.id = static_cast<CGDirectDisplayID>(display);
         size_t outputs = 0;
         line >> own.crtc >> own.mode >> own.rotation >> own.x >> own.y >> own.width >> own.height >>
             held.screen.width >> held.screen.height >> held.screen.widthMM >> held.screen.heightMM >> outputs;
+        if (line.fail() || outputs > 4096) return;
         own.outputs.resize(outputs);
         for (RROutput& output : own.outputs) line >> output;
+        line >> held.set.mode >> held.set.rotation >> held.set.x >> held.set.y;
         if (!line.fail()) put(modes, held);
     } else if (kind == "ramp") {
-        HeldRamp held{server, display, CrtcRamp()};
-        size_t size = 0;
-        line >> size;
-        if (readChannel(line, size, held.own.red) && readChannel(line, size, held.own.green) &&
-            readChannel(line, size, held.own.blue)) {
-            put(ramps, held);
-        }
+        HeldRamp held{server, static_cast<CGDirectDisplayID>(display), CrtcRamp(), CrtcRamp()};
+        if (readRamp(line, held.own) && readRamp(line, held.set)) put(ramps, held);
+    } else if (kind == "capture") {
+        put(captures, HeldCapture{server, display});
     } else if (kind == "mode-back") {
-        drop(modes, server, display);
+        HeldMode gone{server, ActiveDisplay(), ScreenSize(), Placement()};
+        gone.own.id = static_cast<CGDirectDisplayID>(display);
+        drop(modes, gone);
     } else if (kind == "ramp-back") {
-        drop(ramps, server, display);
+        drop(ramps, HeldRamp{server, static_cast<CGDirectDisplayID>(display), CrtcRamp(), CrtcRamp()});
+    } else if (kind == "capture-back") {
+        drop(captures, HeldCapture{server, display});
     }
 }
 
@@ -120,5 +149,6 @@ std::vector<std::string> DisplayRecord::lines() const {
     std::vector<std::string> all;
     for (const HeldMode& held : modes) all.push_back(holding(held));
     for (const HeldRamp& held : ramps) all.push_back(holding(held));
+    for (const HeldCapture& held : captures) all.push_back(holding(held));
     return all;
 }

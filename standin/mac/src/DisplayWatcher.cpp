@@ -17,13 +17,11 @@
 #include <cstring>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 #include <vector>
 
-#include "DisplayRecord.h"
-#include "EvenSamples.h"
-#include "X11ErrorTrap.h"
+#include "DisplayGiveBack.h"
+#include "DisplayReport.h"
 
 extern char** environ;
 
@@ -43,8 +41,6 @@ const char cannotReachTheServer = '-';
 
 // The program's last line to a watcher it gives up on.
 const char leaveLine[] = "leave";
-
-void report(const std::string& text) { std::fprintf(stderr, "stand-in: %s\n", text.c_str()); }
 
 std::string socketName(const struct stat& socket) {
     return std::to_string(socket.st_dev) + ":" + std::to_string(socket.st_ino);
@@ -75,77 +71,6 @@ std::vector<HeldDisplay> heldBy(const std::string& line) {
 }
 
 // --- The watcher's side.
-
-std::string nameOf(const HeldMode& held) {
-    return "display " + std::to_string(held.own.id) + " of the X server " + held.server;
-}
-
-std::string describe(const ModeTiming& mode) {
-    std::ostringstream text;
-    text << mode.width << " x " << mode.height;
-    if (mode.refreshRate > 0) text << " at " << mode.refreshRate << " Hz";
-    return text.str();
-}
-
-bool showsOwnMode(Display* x, const ActiveDisplay& own) {
-    ActiveDisplay shown;
-    return findActiveDisplay(x, own.id, shown) && shown.mode == own.mode && shown.x == own.x && shown.y == own.y &&
-           shown.rotation == own.rotation;
-}
-
-void giveModeBack(Display* x, const HeldMode& held) {
-    const ActiveDisplay& own = held.own;
-    if (showsOwnMode(x, own)) return;
-    size_t current;
-    const std::vector<ModeTiming> modes = modesOf(x, own, current);
-    auto mode = std::find_if(modes.begin(), modes.end(), [&](const ModeTiming& each) { return each.id == own.mode; });
-    if (mode == modes.end()) {
-        report(nameOf(held) + " could not be given back its own mode: the server no longer has it");
-    } else if (!showMode(x, own, *mode)) {
-        report(nameOf(held) + " could not be given back its own mode, " + describe(*mode) + ": the server refused it");
-    }
-}
-
-// The screen as it was before the program's first switch, where every display fits in it.
-void giveScreenBack(Display* x, const ScreenSize& own) {
-    const ScreenSize now = screenSizeOf(x);
-    if (now.width == own.width && now.height == own.height) return;
-    for (const ActiveDisplay& display : activeDisplays(x)) {
-        if (display.x + display.width > own.width || display.y + display.height > own.height) return;
-    }
-    X11ErrorTrap trap(x);
-    setScreenSize(x, own);
-    if (trap.firstError() != 0) {
-        report("the X server " + std::string(DisplayString(x)) + " could not be given back its own size, " +
-               std::to_string(own.width) + " x " + std::to_string(own.height));
-    }
-}
-
-// The ramp onto the CRTC that shows the display now, fitted to its size.
-void giveRampBack(Display* x, const HeldRamp& held) {
-    const std::string name = "display " + std::to_string(held.display) + " of the X server " + held.server;
-    ActiveDisplay shown;
-    const int size = findActiveDisplay(x, held.display, shown) ? XRRGetCrtcGammaSize(x, shown.crtc) : 0;
-    const uint32_t ownSize = static_cast<uint32_t>(held.own.red.size());
-    if (size <= 0 || ownSize == 0) {
-        report(name + " could not be given back its own gamma ramp: it shows on no CRTC with a ramp");
-        return;
-    }
-    XRRCrtcGamma* ramp = XRRAllocGamma(size);
-    const std::vector<unsigned short>* own[3] = {&held.own.red, &held.own.green, &held.own.blue};
-    unsigned short* channels[3] = {ramp->red, ramp->green, ramp->blue};
-    for (int channel = 0; channel < 3; ++channel) {
-        for (int i = 0; i < size; ++i) {
-            const double position = size > 1 ? static_cast<double>(i) / (size - 1) : 0.0;
-            channels[channel][i] =
-                static_cast<unsigned short>(interpolated(own[channel]->data(), ownSize, position) + 0.5);
-        }
-    }
-    X11ErrorTrap trap(x);
-    XRRSetCrtcGamma(x, shown.crtc, ramp);
-    if (trap.firstError() != 0) report(name + " could not be given back its own gamma ramp: the server refused it");
-    XRRFreeGamma(ramp);
-}
 
 int keepGoingAfterErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -187,15 +112,9 @@ void giveBack(const DisplayRecord& record, const Connections& connections) {
         const std::string& server = connection.first;
         Display* x = connection.second;
         if (!x || !stillThere(x)) continue;  // ended, displays and all
-        const ScreenSize* ownScreen = nullptr;
-        for (const HeldMode& held : record.modes) {
-            if (held.server != server) continue;
-            giveModeBack(x, held);
-            if (!ownScreen) ownScreen = &held.screen;  // the earliest record has the screen before any switch
-        }
-        if (ownScreen) giveScreenBack(x, *ownScreen);
+        DisplayGiveBack::giveModesBack(x, record, server);
         for (const HeldRamp& held : record.ramps) {
-            if (held.server == server) giveRampBack(x, held);
+            if (held.server == server) DisplayGiveBack::giveRampBack(x, held);
         }
         XCloseDisplay(x);
     }
@@ -270,10 +189,10 @@ void reportUnwatched(const std::string& reason, const std::vector<HeldDisplay>& 
     for (const HeldDisplay& held : displays) {
         if (!reported.insert({held.server, held.display}).second) continue;
         if (!names.empty()) names += " and ";
-        names += "display " + std::to_string(held.display) + " of the X server " + held.server;
+        names += DisplayReport::nameOf(held.server, held.display);
     }
     if (!names.empty()) {
-        report(reason + ": what this program changes on " + names +
+        DisplayReport::say(reason + ": what this program changes on " + names +
                " stays if the program ends without giving it back");
     }
 }

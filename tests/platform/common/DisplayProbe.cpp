@@ -1,6 +1,7 @@
 // A program for the display tests: it opens a full-screen canvas in 800 x 600 with a gamma of
 // 2.2 loaded into the display's ramp, says "drawing" once its first frame is shown, and flips
-// frame after frame. Its first argument says what then:
+// frame after frame. Before the other arguments, "size WIDTHxHEIGHT" opens the canvas in another
+// size and "gamma VALUE" loads another gamma. The first argument after them says what then:
 // - "changed": it flips until the canvas ends with an error, which it prints ("ended: " and the
 //   error's text) once the canvas is gone;
 // - "depth" (Windows): as "changed", once it has itself switched the display to 16 bits in the
@@ -106,10 +107,20 @@ bool run(Stimora::Canvas& canvas, const std::vector<std::string>& how) {
 
 void stimora_main() {
     using namespace Stimora;
-    const std::vector<std::string> how = arguments();
+    std::vector<std::string> how = arguments();
+    int width = 800, height = 600;
+    double gamma = 2.2;
+    while (how.size() > 1 && (how[0] == "size" || how[0] == "gamma")) {
+        if (how[0] == "size") {
+            std::sscanf(how[1].c_str(), "%dx%d", &width, &height);
+        } else {
+            gamma = std::atof(how[1].c_str());
+        }
+        how.erase(how.begin(), how.begin() + 2);
+    }
     try {
-        auto canvas = std::make_unique<Canvas>(800, 600, 32, 60.0, Display::primary);
-        Color::setGammaValue(2.2, 2.2, 2.2, Color::GAMMA_VALUE);
+        auto canvas = std::make_unique<Canvas>(width, height, 32, 60.0, Display::primary);
+        Color::setGammaValue(gamma, gamma, gamma, Color::GAMMA_VALUE);
         flipOnce(*canvas);
         say("drawing");
         if (run(*canvas, how)) canvas.release();

@@ -15,17 +15,19 @@ HeldMode heldMode(const std::string& server, CGDirectDisplayID display, RRMode m
     own.width = 768;
     own.height = 1024;
     own.outputs = {display, display + 1};
-    return HeldMode{server, own, ScreenSize{1792, 1024, 474, 271}};
+    return HeldMode{server, own, ScreenSize{1792, 1024, 474, 271}, Placement{mode + 7, RR_Rotate_0, 0, 16}};
 }
 
 HeldRamp heldRamp(const std::string& server, CGDirectDisplayID display) {
-    return HeldRamp{server, display, CrtcRamp{{0, 30000, 65535}, {1, 2, 3}, {65535, 0, 7}}};
+    return HeldRamp{server, display, CrtcRamp{{0, 30000, 65535}, {1, 2, 3}, {65535, 0, 7}},
+                    CrtcRamp{{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}}};
 }
 
 }  // namespace
 
-// What a program tells its watcher is what the watcher keeps: each display's own state, as the
-// latest account of it has it, and nothing of a display given back.
+// What a program tells its watcher is what the watcher keeps: each display's own state and what
+// the program put on it, as the latest account of it has it, the program's captures, and nothing
+// of a display given back or a capture ended.
 TEST(DisplayRecord, TheWatcherKeepsWhatTheProgramHolds) {
     DisplayRecord program;
     program.apply(DisplayRecord::holding(heldMode(":1", 78, 94)));
@@ -34,6 +36,9 @@ TEST(DisplayRecord, TheWatcherKeepsWhatTheProgramHolds) {
     program.apply(DisplayRecord::holding(heldRamp(":1", 79)));
     program.apply(DisplayRecord::givenBackRamp(":1", 79));
     program.apply(DisplayRecord::givenBackMode(":2", 78));
+    program.apply(DisplayRecord::holding(HeldCapture{":1", 0x1e00004}));
+    program.apply(DisplayRecord::holding(HeldCapture{":2", 0x1e00004}));
+    program.apply(DisplayRecord::released(HeldCapture{":2", 0x1e00004}));
 
     DisplayRecord watcher;
     for (const std::string& line : program.lines()) watcher.apply(line);
@@ -51,7 +56,13 @@ TEST(DisplayRecord, TheWatcherKeepsWhatTheProgramHolds) {
     EXPECT_EQ(mode.own.outputs, expected.own.outputs);
     EXPECT_EQ(mode.screen.width, 1792);
     EXPECT_EQ(mode.screen.heightMM, 271);
+    EXPECT_TRUE(mode.set == expected.set);
     ASSERT_EQ(watcher.ramps.size(), 1u);
     EXPECT_EQ(watcher.ramps[0].display, 78u);
     EXPECT_TRUE(watcher.ramps[0].own == heldRamp(":1", 78).own);
+    EXPECT_TRUE(watcher.ramps[0].set == heldRamp(":1", 78).set);
+    ASSERT_EQ(watcher.captures.size(), 1u);
+    EXPECT_EQ(watcher.captures[0].window, 0x1e00004u);
+    EXPECT_TRUE(watcher.capturing(":1"));
+    EXPECT_FALSE(watcher.capturing(":2"));
 }
