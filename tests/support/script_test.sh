@@ -72,3 +72,13 @@ probe_work() {
   probe_pid=""
   trap '[ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null && wait "$probe_pid" 2>/dev/null; rm -rf "$work"' EXIT
 }
+
+# wait_for_text TEXT SECONDS: the probe of probe_pid has said TEXT in $work/out (and not ended
+# before it).
+wait_for_text() {
+  local deadline=$((SECONDS + $2))
+  until grep -q "$1" "$work/out" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] && kill -0 "$probe_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+}

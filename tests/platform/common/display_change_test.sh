@@ -42,15 +42,6 @@ start_probe() {
   expect_match "$1: the display while drawing" "^800x600 .*$ramp=0\.7[0-9]+" "$(show)"
 }
 
-# wait_for_text TEXT SECONDS: the probe has said TEXT (and not ended before it).
-wait_for_text() {
-  local deadline=$((SECONDS + $2))
-  until grep -q "$1" "$work/out" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] && kill -0 "$probe_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-}
-
 own="^1024x768 vidmode=0\.50[0-9] crtc=0\.50[0-9] screen=1024x768$"
 
 # end_probe NAME: the probe has ended (within 20 s) with status 0, and the display has its own

@@ -20,15 +20,6 @@ own="crtc=0\.50[0-9]"
 changed="crtc=0\.2[12][0-9]"  # the middle of a gamma of 2.2: 0.5^2.2
 show() { python3 "$display_state" show; }
 
-# wait_for_text TEXT SECONDS: the probe has said TEXT (and not ended before it).
-wait_for_text() {
-  local deadline=$((SECONDS + $2))
-  until grep -q "$1" "$work/out" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] && kill -0 "$probe_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-}
-
 # start_probe NAME COMMAND...: the probe, run by COMMAND, has connected (what a probe before it
 # said is gone first).
 start_probe() {
