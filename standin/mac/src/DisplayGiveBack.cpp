@@ -55,6 +55,37 @@ bool capturedByAnother(Display* x, const DisplayRecord& record, const std::strin
     return found;
 }
 
+// When the server's displays were last configured, as RandR tells it.
+Time lastConfigured(Display* x) {
+    const ScreenResources resources(x);
+    return resources.get() ? resources.get()->timestamp : CurrentTime;
+}
+
+Atom givenBackAtom(Display* x) { return XInternAtom(x, "STIMORA_STANDIN_GIVEN_BACK", False); }
+
+// Marks the server's configuration as one that a program of the stand-in gave back: until the
+// displays are configured again, the mark and the server's time of the last configuration agree.
+void markGivenBack(Display* x) {
+    long value = static_cast<long>(lastConfigured(x));
+    XChangeProperty(x, DefaultRootWindow(x), givenBackAtom(x), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&value), 1);
+}
+
+bool lastConfiguredByGiveBack(Display* x) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    Time marked = CurrentTime;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), givenBackAtom(x), 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        type == XA_CARDINAL && count == 1) {
+        marked = static_cast<Time>(*reinterpret_cast<long*>(data));
+    }
+    if (data) XFree(data);
+    return marked != CurrentTime && marked == lastConfigured(x);
+}
+
 void showOwnMode(Display* x, const HeldMode& held) {
     const ActiveDisplay& own = held.own;
     size_t current;
@@ -89,8 +120,9 @@ void markCapture(Display* x, Window window, CGDirectDisplayID display) {
                     reinterpret_cast<unsigned char*>(&value), 1);
 }
 
-Holding holdingOf(Display* x, const DisplayRecord& record, const std::string& server) {
-    return Holding{record.capturing(server), capturedByAnother(x, record, server)};
+Holding holdingOf(Display* x, const DisplayRecord& record, const std::string& server, bool processGone) {
+    return Holding{record.capturing(server), capturedByAnother(x, record, server),
+                   processGone && lastConfiguredByGiveBack(x)};
 }
 
 bool giveModeBack(Display* x, HeldMode& held, const Holding& holding) {
@@ -101,6 +133,7 @@ bool giveModeBack(Display* x, HeldMode& held, const Holding& holding) {
     const bool showsSet = on && placementOf(shown) == held.set;
     const bool showsOwn = on && placementOf(shown) == placementOf(held.own);
     if (showsOwn && !showsSet) return false;  // given back already, by whoever changed it since
+    if (!showsSet && holding.givenBackByAnother) return false;
     if (holding.anotherCaptured || (!showsSet && !holding.captured)) {
         if (!showsSet) {
             say(nameOf(held.server, held.own.id) +
@@ -110,7 +143,10 @@ bool giveModeBack(Display* x, HeldMode& held, const Holding& holding) {
         return false;
     }
     held = HandedOver::beneath(x, held);
-    if (!on || !(placementOf(shown) == placementOf(held.own))) showOwnMode(x, held);
+    if (!on || !(placementOf(shown) == placementOf(held.own))) {
+        showOwnMode(x, held);
+        markGivenBack(x);
+    }
     if (findActiveDisplay(x, held.own.id, shown)) held.set = placementOf(shown);
     return true;
 }
@@ -130,8 +166,9 @@ void giveScreenBack(Display* x, const ScreenSize& own) {
 }
 
 // The earliest record has the screen from before any switch.
-void giveModesBack(Display* x, const DisplayRecord& record, const std::string& server) {
-    const Holding holding = holdingOf(x, record, server);
+void giveModesBack(Display* x, const DisplayRecord& record, const std::string& server, bool processGone) {
+    ServerGrab grab(x);
+    const Holding holding = holdingOf(x, record, server, processGone);
     bool screenKnown = false;
     ScreenSize screen{};
     for (HeldMode held : record.modes) {

@@ -28,9 +28,18 @@ void markCapture(Display* x, Window window, CGDirectDisplayID display);
 struct Holding {
     bool captured;         // the process holds a capture on the server
     bool anotherCaptured;  // another process has a capture window on the server
+    // Once the process has gone: the server's displays were last configured by another program
+    // of the stand-in giving them back, so that where a display no longer shows what the process
+    // set, that program put back what was there before both. Two programs that captured one
+    // display in turn and ended at once, the earlier one's watcher first, after the later one's
+    // capture had gone with its connection: the later one holds the earlier one's mode as its
+    // own. While the process lives its capture keeps others from giving back under it.
+    bool givenBackByAnother;
 };
 
-Holding holdingOf(Display* x, const DisplayRecord& record, const std::string& server);
+// Read under a grab that lasts until the displays are given back, so that what it tells still
+// holds then.
+Holding holdingOf(Display* x, const DisplayRecord& record, const std::string& server, bool processGone);
 
 // Gives the display back its own mode at its own place, or leaves it as the rule says; true where
 // it was given back, `held` then holding the display's own state as the programs that had it
@@ -39,7 +48,7 @@ bool giveModeBack(Display* x, HeldMode& held, const Holding& holding);
 // The screen as it was before the process's first switch, where every display fits in it.
 void giveScreenBack(Display* x, const ScreenSize& own);
 // Every display of the server that the record holds a mode of, and then the screen.
-void giveModesBack(Display* x, const DisplayRecord& record, const std::string& server);
+void giveModesBack(Display* x, const DisplayRecord& record, const std::string& server, bool processGone);
 // The ramp onto the CRTC that shows the display now, fitted to its size, where it still shows
 // the ramp that the process loaded.
 void giveRampBack(Display* x, const HeldRamp& held);

@@ -112,7 +112,7 @@ void giveBack(const DisplayRecord& record, const Connections& connections) {
         const std::string& server = connection.first;
         Display* x = connection.second;
         if (!x || !stillThere(x)) continue;  // ended, displays and all
-        DisplayGiveBack::giveModesBack(x, record, server);
+        DisplayGiveBack::giveModesBack(x, record, server, true);
         for (const HeldRamp& held : record.ramps) {
             if (held.server == server) DisplayGiveBack::giveRampBack(x, held);
         }

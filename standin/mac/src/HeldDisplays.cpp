@@ -8,6 +8,7 @@
 
 #include "DisplayGiveBack.h"
 #include "DisplayWatcher.h"
+#include "ServerGrab.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ bool givesModeBack(Display* x, CGDirectDisplayID display, RRMode mode) {
     std::lock_guard<std::mutex> hold(recordLock);
     const HeldMode* held = record.mode(serverOf(x), display);
     if (!held || held->own.mode != mode || held->set == placementOf(held->own)) return false;
-    const DisplayGiveBack::Holding holding = DisplayGiveBack::holdingOf(x, record, serverOf(x));
+    ServerGrab grab(x);
+    const DisplayGiveBack::Holding holding = DisplayGiveBack::holdingOf(x, record, serverOf(x), false);
     HeldMode given = *held;
     if (!DisplayGiveBack::giveModeBack(x, given, holding)) {
         change(DisplayRecord::givenBackMode(serverOf(x), display));
@@ -152,7 +154,7 @@ void releaseCapture(Display* x, Window window) {
     size_t onServer = 0;
     for (const HeldCapture& held : record.captures) onServer += held.server == server;
     if (onServer == 1) {
-        DisplayGiveBack::giveModesBack(x, record, server);
+        DisplayGiveBack::giveModesBack(x, record, server, false);
         const std::vector<HeldMode> modes = record.modes;
         for (const HeldMode& held : modes) {
             if (held.server == server) change(DisplayRecord::givenBackMode(server, held.own.id));
